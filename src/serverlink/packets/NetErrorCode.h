@@ -1,0 +1,33 @@
+#pragma once
+
+// The result of a command, a number on the wire. Every code but SUCCESS is a refusal that changed nothing.
+enum class NetErrorCode {
+    SERVICE_MAINTENANCE = 100,
+    REQUIRE_UPDATE = 101,
+    SESSION_EXPIRED = 110,
+    SESSION_MISMATCH = 111,
+    SUCCESS = 200,
+    INVALID_REQUEST = 301,
+    INVALID_DATA = 302,
+    DB_FAILED = 311,
+    CACHE_FAILED = 321,
+    USER_DATA_NOT_EXIST = 351,
+    GAME_DATA_NOT_EXIST = 361,
+    LACK_STAR = 402,
+    LACK_GOLD = 403,
+    LACK_MATERIAL = 404,
+    ALREADY_BUY = 411,
+    ALREADY_FULL = 412,
+    ALREADY_MAX_LEVEL = 413,
+    NICKNAME_EXIST = 414,
+    NICKNAME_CONDITION = 415,
+    LOCK_UP = 421,
+    UNEXPECTED = 500,
+    NOT_ENOUGH_CONDITION = 501,
+    CORV_UNEXPECTED = 600,
+    CORV_AUTH_FAIL = 601,
+    CORV_DENIED = 602,
+    CORV_DB_ERROR = 603,
+    CORV_INVALID_GAME_INDEX = 604,
+    CORV_UNKNOWN_ERROR = 605,
+};
