@@ -1,0 +1,14 @@
+#pragma once
+
+#include "tools/content/build/Build.h"
+
+// The steps of a build, one for each kind of source; assets/README.md says what each makes of what.
+// Content.cpp runs them in this order.
+namespace content {
+
+void BuildFonts(Build& build);
+void BuildArt(Build& build);
+void BuildTemplates(Build& build); // and scenes
+void BuildAnimations(Build& build);
+
+} // namespace content

@@ -1,0 +1,69 @@
+#include "tools/content/build/Files.h"
+
+#include "tools/content/build/SourceError.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+
+namespace content {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const Path& path)
+{
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    std::string bytes(error ? 0 : size, '\0');
+    std::ifstream stream(path, std::ios::binary);
+    if (error || !stream.read(bytes.data(), std::ssize(bytes)))
+        throw SourceError({path}, "cannot be read");
+    return bytes;
+}
+
+void WriteFile(const Path& path, std::string_view bytes)
+{
+    std::error_code error;
+    if (fs::file_size(path, error) == bytes.size() && ReadFile(path) == bytes)
+        return;
+
+    // Several builds may share a cache, so each writer needs a draft of its own.
+    const Path draft = fmt::format("{}.{}.draft", path.string(), gettid());
+    fs::create_directories(path.parent_path(), error);
+    std::ofstream stream(draft, std::ios::binary);
+    stream.write(bytes.data(), std::ssize(bytes));
+    stream.close();
+    if (stream)
+        fs::rename(draft, path, error);
+    if (!stream || error) {
+        fs::remove(draft, error);
+        throw SourceError({path}, "cannot be written");
+    }
+}
+
+std::vector<Path> ListFiles(const Path& folder, std::string_view suffix)
+{
+    std::vector<Path> files;
+    if (!fs::is_directory(folder))
+        return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().filename();
+        if (entry.is_regular_file() && name.ends_with(suffix) && !name.starts_with('.'))
+            files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::string Md5(std::string_view bytes)
+{
+    std::array<unsigned char, 16> digest{};
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+    return fmt::format("{:02X}", fmt::join(digest, ""));
+}
+
+} // namespace content

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+namespace content {
+
+template <auto Free>
+struct FreeWith {
+    void operator()(auto* handle) const { Free(handle); }
+};
+
+// A C library's handle together with the function that frees it.
+template <class T, auto Free>
+using Owned = std::unique_ptr<T, FreeWith<Free>>;
+
+} // namespace content

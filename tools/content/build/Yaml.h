@@ -1,0 +1,39 @@
+#pragma once
+
+#include "tools/content/build/Files.h"
+#include "tools/content/build/SourceError.h"
+
+#include <initializer_list>
+
+namespace content {
+
+// A node of a YAML source that knows where it was written. Loading refuses a key that is given twice, and every
+// accessor throws a SourceError when the node is of another kind.
+struct Yaml {
+    enum class Kind { Null, Scalar, List, Map };
+
+    // An empty file is an empty map.
+    static Yaml Load(const Path& path);
+
+    const std::string& Text() const;
+    double Number() const;
+    bool Bool() const;
+    const std::vector<Yaml>& Items() const;
+    const std::vector<Yaml>& Entries() const;
+
+    // The entry of a map, or null.
+    const Yaml* Find(std::string_view name) const;
+    const Yaml& At(std::string_view name) const;
+    void AllowOnly(std::initializer_list<std::string_view> keys) const;
+
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    Kind kind = Kind::Null;
+    Location source;
+    std::string key; // of an entry of a map
+    std::string scalar;
+    bool quoted = false;
+    std::vector<Yaml> nodes;
+};
+
+} // namespace content

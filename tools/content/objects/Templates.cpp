@@ -1,0 +1,113 @@
+#include "tools/content/Steps.h"
+#include "tools/content/objects/Layout.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace content {
+
+namespace {
+
+bool HasObjectNamed(const Blueprint& object, const std::string& name)
+{
+    return object.name == name ||
+           std::ranges::any_of(object.children, [&](const Blueprint& child) { return HasObjectNamed(child, name); });
+}
+
+bool IsSpriteField(std::string_view field)
+{
+    return field == "sprite" || field == "sprites" || field.ends_with("Sprite") || field.ends_with("Sprites");
+}
+
+// Makes sure that the game will have every sprite that one template names.
+struct SpriteCheck {
+    const Build& build;
+    const Blueprint& root;
+    const std::string& package;
+
+    void Check(const Blueprint& object) const
+    {
+        for (const Json& fields : object.components)
+            for (const auto& field : fields.items())
+                if (IsSpriteField(field.key()))
+                    for (const Json& name : field.value()) // a lone value counts as a list of one
+                        if (name.is_string())
+                            CheckName(name.get<std::string>(), object.source);
+        for (const Blueprint& child : object.children)
+            Check(child);
+    }
+
+    void CheckName(const std::string& name, const Location& source) const
+    {
+        // A field with such a name may just as well refer to a sprite widget.
+        if (name.empty() || name == "." || HasObjectNamed(root, Path(name).filename()))
+            return;
+        const auto sprite = build.sprites.find(name);
+        if (sprite == build.sprites.end())
+            throw SourceError(source, fmt::format("there is no sprite '{}'", name));
+        if (const std::string& home = sprite->second.package; home != BuiltIn && home != package)
+            throw SourceError(source, fmt::format("the sprite '{}' is in the package '{}', and {} is not", name, home,
+                                                  root.name));
+    }
+};
+
+// The same wherever the sources are checked out.
+std::string PortableSource(const Build& build, const Location& source)
+{
+    const std::string assets = (build.assets / "").string();
+    const std::string folder = source.file.starts_with(assets) ? assets : (build.base / "").string();
+    return source.ToString().substr(folder.size());
+}
+
+Json ToJson(const Build& build, const Blueprint& object)
+{
+    Json json{{"name", object.name}, {"source", PortableSource(build, object.source)}};
+    if (object.at != glm::dvec3(0))
+        json["at"] = {object.at.x, object.at.y, object.at.z};
+    if (object.size)
+        json["size"] = {object.size->x, object.size->y};
+    if (object.pivot)
+        json["pivot"] = {object.pivot->x, object.pivot->y};
+    json.update(object.properties);
+    if (!object.components.empty())
+        json["components"] = object.components;
+    for (const Blueprint& child : object.children)
+        json["children"].push_back(ToJson(build, child));
+    return json;
+}
+
+void Compile(Build& build, Library& library, const Path& source, const std::string& package, const Path& output)
+{
+    Blueprint root = Blueprint::Read(Scope(library, source), source.stem());
+    LayOut(root);
+    SpriteCheck{build, root, package}.Check(root);
+    build.output.Add(package, {output, ToJson(build, root).dump()}, {source});
+}
+
+} // namespace
+
+void BuildTemplates(Build& build)
+{
+    Library library(build, "templates", ".yaml");
+
+    build.ForEach(build.Sources("scenes", ".yaml"), [&](const Path& source) {
+        Compile(build, library, source, BuiltIn, source.filename().replace_extension(".scene"));
+    });
+
+    build.ForEach(build.Sources("templates", ".yaml"), [&](const Path& source) {
+        const Path output = source.lexically_relative(build.assets / "templates").replace_extension(".template");
+        const std::vector<Path> parts(output.begin(), output.end());
+        if (parts[0] == "kit")
+            return;
+        if (parts[0] == "Map" && parts.size() > 2) {
+            std::string package = parts[1];
+            std::ranges::transform(package, package.begin(), [](unsigned char c) { return std::tolower(c); });
+            Compile(build, library, source, package, output.filename());
+        } else {
+            Compile(build, library, source, BuiltIn, output);
+        }
+    });
+}
+
+} // namespace content
