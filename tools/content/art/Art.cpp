@@ -17,8 +17,8 @@ void ListSprites(Build& build, const ArtFolder& art)
         for (const Symbol& symbol : sheet.Symbols()) {
             const auto [sprite, isNew] = build.sprites.insert({art.prefix + symbol.id, {art.package, symbol.source}});
             if (!isNew)
-                build.Report(SourceError(symbol.source, fmt::format("the sprite '{}' is also drawn at {}", sprite->first,
-                                                                    sprite->second.source.ToString())));
+                build.Report(SourceError(symbol.source, fmt::format("the sprite '{}' is also drawn at {}",
+                                                                    sprite->first, sprite->second.source.ToString())));
         }
     }
 }
@@ -57,10 +57,9 @@ std::vector<File> Make(const ArtFolder& art)
 
 std::vector<std::string> InputsOf(const ArtFolder& art)
 {
-    std::vector<std::string> inputs{Recipe,           art.path.filename(),
-                                    art.prefix,       fmt::format("{} {}", art.pictures, art.look.scale),
-                                    art.look.palette, art.look.common,
-                                    art.look.style};
+    std::vector<std::string> inputs{
+        Recipe,           art.path.filename(), art.prefix,    fmt::format("{} {}", art.pictures, art.look.scale),
+        art.look.palette, art.look.common,     art.look.style};
     for (const Sheet& sheet : art.sheets)
         inputs.push_back(sheet.Text());
     return inputs;

@@ -15,7 +15,8 @@ Picture::Pixel MostOpaqueAround(const Picture& picture, int x, int y)
 {
     Picture::Pixel best;
     for (int row = std::max(y - BleedReach, 0); row <= std::min(y + BleedReach, picture.Height() - 1); ++row)
-        for (int column = std::max(x - BleedReach, 0); column <= std::min(x + BleedReach, picture.Width() - 1); ++column)
+        for (int column = std::max(x - BleedReach, 0); column <= std::min(x + BleedReach, picture.Width() - 1);
+             ++column)
             if (picture.At(column, row).a > best.a)
                 best = picture.At(column, row);
     return best;

@@ -174,9 +174,10 @@ std::vector<Drawing> Sheet::Draw(const Look& look) const
     // Each symbol is stretched to whole pixels, so that a tile's edge is never half covered.
     std::string layers;
     for (const Symbol& symbol : symbols)
-        layers += fmt::format(R"svg(<use id="layer.{0}" href="#{0}" width="{1}" height="{2}" transform="scale({3} {4})"/>)svg",
-                              symbol.id, symbol.width, symbol.height, Pixels(symbol.width, look) / symbol.width,
-                              Pixels(symbol.height, look) / symbol.height);
+        layers += fmt::format(
+            R"svg(<use id="layer.{0}" href="#{0}" width="{1}" height="{2}" transform="scale({3} {4})"/>)svg", symbol.id,
+            symbol.width, symbol.height, Pixels(symbol.width, look) / symbol.width,
+            Pixels(symbol.height, look) / symbol.height);
 
     // Of two equal rules the later counts; of two equal ids, the earlier.
     const Svg svg(fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">)"

@@ -45,8 +45,8 @@ void Output::Insert(Entries& entries, File file, const Location& source)
     const std::string name = Path(file.name).filename();
     const auto [entry, isNew] = entries.try_emplace(name, Entry{std::move(file), source});
     if (!isNew)
-        throw SourceError(source, fmt::format("the file name '{}' is also made from {}", name,
-                                              entry->second.source.ToString()));
+        throw SourceError(
+            source, fmt::format("the file name '{}' is also made from {}", name, entry->second.source.ToString()));
 }
 
 std::vector<File> Output::FilesOf(const Entries& entries)

@@ -20,11 +20,9 @@ Json Expand(const Scope& file)
 
 void BuildAnimations(Build& build)
 {
-    for (const std::string suffix : {".rig.yaml", ".animator.yaml", ".movie.yaml"}) {
-        Library library(build, "animation", suffix);
+    Library library(build, "animation");
+    for (const std::string_view suffix : {".rig.yaml", ".animator.yaml", ".movie.yaml"}) {
         build.ForEach(build.Sources("animation", suffix), [&](const Path& source) {
-            if (source.parent_path().filename() == "kit")
-                return;
             Json data = Expand(Scope(library, source));
             const Json package = data.value("package", Json(BuiltIn));
             if (!package.is_string())

@@ -17,8 +17,8 @@ constexpr glm::dvec2 Center{0.5, 0.5};
 void LayOut(Blueprint& object, const std::optional<Box>& parent)
 {
     if ((object.inset || object.anchor) && !parent)
-        throw SourceError(object.source, fmt::format("'{}' is placed by its parent's box, but the parent has no size",
-                                                     object.name));
+        throw SourceError(object.source,
+                          fmt::format("'{}' is placed by its parent's box, but the parent has no size", object.name));
 
     const glm::dvec2 pivot = object.pivot.value_or(Center);
     if (object.inset) {

@@ -41,13 +41,11 @@ std::string NameAt(const std::string& text, std::size_t position)
 
 } // namespace
 
-Library::Library(const Build& build, Path folder, std::string suffix)
-    : build(build), folder(std::move(folder)), suffix(std::move(suffix))
-{}
+Library::Library(const Build& build, Path folder) : build(build), folder(std::move(folder)) {}
 
 Path Library::PathOf(const std::string& name) const
 {
-    return build.Find(folder / (name + suffix));
+    return build.Find(folder / (name + ".yaml"));
 }
 
 const Yaml& Library::Load(const Path& path)

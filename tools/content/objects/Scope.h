@@ -11,10 +11,10 @@ namespace content {
 
 using Json = nlohmann::ordered_json;
 
-// The YAML files of one kind that `use:` can name, each read once. Any thread may ask for one.
+// The YAML files of one folder that `use:` can name, each read once. Any thread may ask for one.
 class Library {
 public:
-    Library(const Build& build, Path folder, std::string suffix);
+    Library(const Build& build, Path folder);
 
     Path PathOf(const std::string& name) const;
     const Yaml& Load(const Path& path);
@@ -22,7 +22,6 @@ public:
 private:
     const Build& build;
     Path folder;
-    std::string suffix;
     std::mutex mutex;
     std::map<Path, Yaml> documents;
 };

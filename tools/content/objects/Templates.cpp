@@ -47,8 +47,8 @@ struct SpriteCheck {
         if (sprite == build.sprites.end())
             throw SourceError(source, fmt::format("there is no sprite '{}'", name));
         if (const std::string& home = sprite->second.package; home != BuiltIn && home != package)
-            throw SourceError(source, fmt::format("the sprite '{}' is in the package '{}', and {} is not", name, home,
-                                                  root.name));
+            throw SourceError(
+                source, fmt::format("the sprite '{}' is in the package '{}', and {} is not", name, home, root.name));
     }
 };
 
@@ -89,7 +89,7 @@ void Compile(Build& build, Library& library, const Path& source, const std::stri
 
 void BuildTemplates(Build& build)
 {
-    Library library(build, "templates", ".yaml");
+    Library library(build, "templates");
 
     build.ForEach(build.Sources("scenes", ".yaml"), [&](const Path& source) {
         Compile(build, library, source, BuiltIn, source.filename().replace_extension(".scene"));
