@@ -1,0 +1,61 @@
+#include "tests/support/TestApplication.h"
+
+#include "engine/platform/Files.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+Platform MakePlatform(const TestApplication& test, const std::function<void(Platform&)>& adjust)
+{
+    Platform platform{.clock = test.clock, .seed = 1, .dataFolder = test.folder.Path() / "files"};
+    for (const char* package : {"tests.zip", "builtin.zip"})
+        if (const Files::Path file = Files::ResourceFolder() / package; Files::Exists(file))
+            platform.builtInPackages.push_back(file);
+    if (adjust)
+        adjust(platform);
+    return platform;
+}
+
+} // namespace
+
+TempFolder::TempFolder()
+{
+    // With a space and Hangul, so that every test shows that paths may hold them.
+    std::string pattern = std::filesystem::temp_directory_path() / "trundle 시험-XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        throw FileError("cannot make " + pattern);
+    path = pattern;
+}
+
+TempFolder::~TempFolder()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+TestApplication::TestApplication(const std::function<void(Platform&)>& adjust)
+    : application(MakePlatform(*this, adjust))
+{}
+
+void TestApplication::Frames(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        clock->Advance(FrameTime);
+        application.RunFrame();
+    }
+}
+
+void TestApplication::Run(double seconds)
+{
+    Frames(static_cast<int>(std::lround(seconds / FrameTime)));
+}
+
+bool TestApplication::RunUntil(const std::function<bool()>& condition, double seconds)
+{
+    for (const double end = clock->Steady() + seconds; !condition(); Frames())
+        if (clock->Steady() >= end)
+            return false;
+    return true;
+}
