@@ -1,5 +1,6 @@
 #include "tools/content/build/Files.h"
 
+#include "engine/platform/Files.h"
 #include "tools/content/build/SourceError.h"
 
 #include <fmt/format.h>
@@ -16,22 +17,19 @@ namespace fs = std::filesystem;
 
 std::string ReadFile(const Path& path)
 {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    std::string bytes(error ? 0 : size, '\0');
-    std::ifstream stream(path, std::ios::binary);
-    if (error || !stream.read(bytes.data(), std::ssize(bytes)))
+    std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes)
         throw SourceError({path}, "cannot be read");
-    return bytes;
+    return std::move(*bytes);
 }
 
 void WriteFile(const Path& path, std::string_view bytes)
 {
     std::error_code error;
-    if (fs::file_size(path, error) == bytes.size() && ReadFile(path) == bytes)
+    if (Files::Size(path) == bytes.size() && ReadFile(path) == bytes)
         return;
 
-    // Several builds may share a cache, so each writer needs a draft of its own.
+    // Unlike the game's files, a cache entry may be written by several builds at once, so each writer needs a draft of its own.
     const Path draft = fmt::format("{}.{}.draft", path.string(), gettid());
     fs::create_directories(path.parent_path(), error);
     std::ofstream stream(draft, std::ios::binary);

@@ -1,10 +1,11 @@
 #include "tools/content/build/Yaml.h"
 
+#include "engine/core/Strings.h"
+
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
-#include <charconv>
 
 namespace content {
 
@@ -63,11 +64,10 @@ const std::string& Yaml::Text() const
 
 double Yaml::Number() const
 {
-    double number = 0;
-    const char* end = scalar.data() + scalar.size();
-    if (scalar.empty() || std::from_chars(scalar.data(), end, number).ptr != end)
+    const std::optional<double> number = ParseNumber<double>(scalar);
+    if (!number)
         Fail(fmt::format("expected a number, not '{}'", scalar));
-    return number;
+    return *number;
 }
 
 bool Yaml::Bool() const

@@ -1,30 +1,23 @@
 #include "tools/content/objects/Scope.h"
 
+#include "engine/core/Strings.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace content {
 
 namespace {
 
-template <class Number>
-std::optional<Number> ReadWhole(std::string_view text)
-{
-    Number number{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end() && std::isfinite(number) ? std::optional(number) : std::nullopt;
-}
-
 Json Typed(const std::string& text)
 {
     if (text == "true" || text == "false")
         return text == "true";
-    if (const auto integer = ReadWhole<std::int64_t>(text))
+    if (const auto integer = ParseNumber<std::int64_t>(text))
         return *integer;
-    if (const auto number = ReadWhole<double>(text))
+    if (const auto number = ParseNumber<double>(text); number && std::isfinite(*number))
         return *number;
     return text;
 }

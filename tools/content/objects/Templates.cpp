@@ -1,3 +1,4 @@
+#include "engine/core/Strings.h"
 #include "tools/content/Steps.h"
 #include "tools/content/objects/Layout.h"
 
@@ -9,7 +10,7 @@ namespace content {
 
 namespace {
 
-bool HasObjectNamed(const Blueprint& object, const std::string& name)
+bool HasObjectNamed(const Blueprint& object, std::string_view name)
 {
     return object.name == name ||
            std::ranges::any_of(object.children, [&](const Blueprint& child) { return HasObjectNamed(child, name); });
@@ -33,22 +34,22 @@ struct SpriteCheck {
                 if (IsSpriteField(field.key()))
                     for (const Json& name : field.value()) // a lone value counts as a list of one
                         if (name.is_string())
-                            CheckName(name.get<std::string>(), object.source);
+                            CheckName(name.get<std::string>(), object);
         for (const Blueprint& child : object.children)
             Check(child);
     }
 
-    void CheckName(const std::string& name, const Location& source) const
+    void CheckName(const std::string& name, const Blueprint& object) const
     {
-        // A field with such a name may just as well refer to a sprite widget.
-        if (name.empty() || name == "." || HasObjectNamed(root, Path(name).filename()))
+        // A field with such a name may just as well refer to the sprite widget of another object.
+        if (name.empty() || name == "." || (name != object.name && HasObjectNamed(root, LastSegment(name))))
             return;
         const auto sprite = build.sprites.find(name);
         if (sprite == build.sprites.end())
-            throw SourceError(source, fmt::format("there is no sprite '{}'", name));
+            throw SourceError(object.source, fmt::format("there is no sprite '{}'", name));
         if (const std::string& home = sprite->second.package; home != BuiltIn && home != package)
             throw SourceError(
-                source, fmt::format("the sprite '{}' is in the package '{}', and {} is not", name, home, root.name));
+                object.source, fmt::format("the sprite '{}' is in the package '{}', and {} is not", name, home, root.name));
     }
 };
 
@@ -100,13 +101,10 @@ void BuildTemplates(Build& build)
         const std::vector<Path> parts(output.begin(), output.end());
         if (parts[0] == "kit")
             return;
-        if (parts[0] == "Map" && parts.size() > 2) {
-            std::string package = parts[1];
-            std::ranges::transform(package, package.begin(), [](unsigned char c) { return std::tolower(c); });
-            Compile(build, library, source, package, output.filename());
-        } else {
+        if (parts[0] == "Map" && parts.size() > 2) 
+ Compile(build, library, source, ToLower(parts[1].string()), output.filename());
+ else
             Compile(build, library, source, BuiltIn, output);
-        }
     });
 }
 
