@@ -29,7 +29,8 @@ void WriteFile(const Path& path, std::string_view bytes)
     if (Files::Size(path) == bytes.size() && ReadFile(path) == bytes)
         return;
 
-    // Unlike the game's files, a cache entry may be written by several builds at once, so each writer needs a draft of its own.
+    // Unlike the game's files, a cache entry may be written by several builds at once, so each writer needs a draft of
+    // its own.
     const Path draft = fmt::format("{}.{}.draft", path.string(), gettid());
     fs::create_directories(path.parent_path(), error);
     std::ofstream stream(draft, std::ios::binary);

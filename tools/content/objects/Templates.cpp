@@ -48,8 +48,8 @@ struct SpriteCheck {
         if (sprite == build.sprites.end())
             throw SourceError(object.source, fmt::format("there is no sprite '{}'", name));
         if (const std::string& home = sprite->second.package; home != BuiltIn && home != package)
-            throw SourceError(
-                object.source, fmt::format("the sprite '{}' is in the package '{}', and {} is not", name, home, root.name));
+            throw SourceError(object.source, fmt::format("the sprite '{}' is in the package '{}', and {} is not", name,
+                                                         home, root.name));
     }
 };
 
@@ -101,9 +101,9 @@ void BuildTemplates(Build& build)
         const std::vector<Path> parts(output.begin(), output.end());
         if (parts[0] == "kit")
             return;
-        if (parts[0] == "Map" && parts.size() > 2) 
- Compile(build, library, source, ToLower(parts[1].string()), output.filename());
- else
+        if (parts[0] == "Map" && parts.size() > 2)
+            Compile(build, library, source, ToLower(parts[1].string()), output.filename());
+        else
             Compile(build, library, source, BuiltIn, output);
     });
 }
