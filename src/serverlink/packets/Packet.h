@@ -1,6 +1,8 @@
 #pragma once
 
-#include "engine/data/Fields.h"
+#include "engine/core/ApplicationState.h"
+#include "engine/data/JsonFields.h"
+#include "foundation/json/WireJson.h"
 #include "serverlink/packets/NetErrorCode.h"
 
 #include <algorithm>
@@ -10,10 +12,10 @@
 #include <string_view>
 #include <vector>
 
-// The envelopes in which a command and its answer travel. Packets are plain values that know nothing of the running
-// game, so that the server can read and write them too.
+// The envelopes in which a command and its answer travel. Packets are plain values; only the stamp and the session
+// need a running game, so the server can read and write them too.
 
-// What every request carries beside its record. NetTask fills it in when the request is sent.
+// What every request carries beside its record. NetTask stamps it when the request is sent.
 struct RequestPacket {
     int seq = 0;
     std::int64_t userUid = 0;
@@ -24,8 +26,15 @@ struct RequestPacket {
     int isRetry = 0;
     FIELDS(seq, userUid, sessionKey, apiName, apiVer, timestamp, isRetry)
 
-    // The text on the wire of this envelope around `requestData`.
-    std::string ToString(Json requestData) const;
+    // Gives the packet the next sequence number, the session, the game's version and the time.
+    void Stamp();
+
+    // The running game's session. Each login sets it anew; the numbering runs on.
+    static inline PerApplication<int> staticSeq;
+    static inline PerApplication<std::int64_t> staticUserUid;
+    static inline PerApplication<std::string> staticSessionKey;
+    static inline PerApplication<int> staticSessionExpire; // seconds
+    static inline PerApplication<int> staticVid;           // the number of the SDK account
 };
 
 // A command's name as a template argument.
@@ -44,7 +53,7 @@ struct RequestOf : RequestPacket {
     Data requestData;
     FIELDS_WITH_BASE(RequestPacket, requestData)
 
-    std::string ToString() const { return RequestPacket::ToString(ToJson(requestData)); }
+    std::string ToString() const { return WireJson(ToJson(*this)); }
 };
 
 struct ResponseResult {
