@@ -92,7 +92,10 @@ void login(LoginType loginType, onAuthLogin listener)
 
 void showLoginSelection(const Json& currentVidData, const Json& usedVidData, onAuthLogin listener)
 {
-    Call(Class, "showLoginSelection", listener).With("currentData", currentVidData).With("selectData", usedVidData).Send();
+    Call(Class, "showLoginSelection", listener)
+        .With("currentData", currentVidData)
+        .With("selectData", usedVidData)
+        .Send();
 }
 
 void bindLogin(const std::string& selectedVid, onAuthLogin listener)

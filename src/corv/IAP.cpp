@@ -24,8 +24,10 @@ std::string IAPProduct::toString() const
 
 std::string IAPShop::toString() const
 {
-    return fmt::format("IAPShop {{\nlocationCode = {}, shopId = {}, shopType = {}, badgeExist = {}, badgeImageUrl = {}, "
- "originalJson = {} }}\n", locationCode, shopId, shopType, LogValue(badgeExist), badgeImageUrl, originalJson);
+    return fmt::format(
+        "IAPShop {{\nlocationCode = {}, shopId = {}, shopType = {}, badgeExist = {}, badgeImageUrl = {}, "
+        "originalJson = {} }}\n",
+        locationCode, shopId, shopType, LogValue(badgeExist), badgeImageUrl, originalJson);
 }
 
 std::string IAPBadge::toString() const
@@ -88,9 +90,11 @@ void executeEngine(const Json& answer)
     else if (later.Answers({"getShopInfo"}))
         later.Tell<onIAPShopInfo>(Read<IAPShop>(answer, "iapShop"), Read<int>(answer, "balance"));
     else if (later.Answers({"purchase"}))
-        later.Tell<onIAPPurchase>(Read<IAPProduct>(answer, "iapProduct"), Read<std::string>(answer, "iapTransactionId"));
+        later.Tell<onIAPPurchase>(Read<IAPProduct>(answer, "iapProduct"),
+                                  Read<std::string>(answer, "iapTransactionId"));
     else if (later.Answers({"restore"}))
-        later.Tell<onIAPRestore>(Read<std::vector<IAPProduct>>(answer, "productList"), Read<std::vector<std::string>>(answer, "iapTransactionIdList"));
+        later.Tell<onIAPRestore>(Read<std::vector<IAPProduct>>(answer, "productList"),
+                                 Read<std::vector<std::string>>(answer, "iapTransactionIdList"));
     else if (later.Answers({"getBadgeInfo"}))
         later.Tell<onIAPBadgeInfo>(Read<IAPBadge>(answer, "iapBadge"));
     else if (later.Answers({"getBalanceInfo", "showCharge"}))

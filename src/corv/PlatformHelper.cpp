@@ -19,7 +19,10 @@ void shareText(const std::string& text, onShare listener)
 
 void shareMedia(const std::vector<std::string>& paths, const std::string& text, onShare listener)
 {
-    Call(Class, "shareMedia", listener).WithJson("paths", paths.empty() ? Json() : ToJson(paths)).With("text", text).Send();
+    Call(Class, "shareMedia", listener)
+        .WithJson("paths", paths.empty() ? Json() : ToJson(paths))
+        .With("text", text)
+        .Send();
 }
 
 std::string StringToByteArray(std::string_view hex)
@@ -32,11 +35,6 @@ std::string StringToByteArray(std::string_view hex)
         bytes += static_cast<char>(byte);
     }
     return bytes;
-}
-
-std::string saveQrcodeToPng(std::string_view qrcodestring)
-{
-    QRCODE
 }
 
 void executeEngine(const Json& answer)

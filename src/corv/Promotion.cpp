@@ -1,10 +1,10 @@
 #include "corv/Promotion.h"
 
 #include "corv/CORVPluginBridge.h"
+#include "corv/PlatformHelper.h"
 #include "corv/messages/Call.h"
 #include "corv/messages/LaterAnswer.h"
 #include "corv/messages/LogText.h"
-#include "corv/PlatformHelper.h"
 
 namespace corv {
 
@@ -20,7 +20,8 @@ std::string PromotionViewInfo::toString() const
 
 std::string PromotionBadgeInfo::toString() const
 {
-    return fmt::format("PromotionBadgeInfo {{ margin = {}, contentsKey = {}, badgeType = {} }}\n", LogValue(target), contentsKey, badgeType);
+    return fmt::format("PromotionBadgeInfo {{ margin = {}, contentsKey = {}, badgeType = {} }}\n", LogValue(target),
+                       contentsKey, badgeType);
 }
 
 std::string AppInvitationCampaign::toString() const
@@ -95,7 +96,8 @@ void setAdditionalInfo(const std::string& additionalInfo)
 
 OfferwallState getOfferwallState()
 {
-    return ReadAnyCase<OfferwallState>(Call(Class, "getOfferwallState").Send(), "offerwallState").value_or(OfferwallState::UNKNOWN);
+    return ReadAnyCase<OfferwallState>(Call(Class, "getOfferwallState").Send(), "offerwallState")
+        .value_or(OfferwallState::UNKNOWN);
 }
 
 void executeEngine(const Json& answer)
@@ -108,7 +110,9 @@ void executeEngine(const Json& answer)
     else if (later.Answers({"getAppInvitationData"}))
         later.Tell<onAppInvitationData>(ReadInvitation(answer));
     else if (CORVPluginBridge::IsPromotionView(Read<std::string>(answer, "method")))
-        later.Tell<onPromotionView>(ReadAnyCase<PromotionEventType>(answer, "promotionEventType").value_or(PromotionEventType::OPEN), Read<OfferwallReward>(answer, "offerwallReward"));
+        later.Tell<onPromotionView>(
+            ReadAnyCase<PromotionEventType>(answer, "promotionEventType").value_or(PromotionEventType::OPEN),
+            Read<OfferwallReward>(answer, "offerwallReward"));
 }
 
 } // namespace Promotion

@@ -13,7 +13,8 @@ std::string RemotePush::toString() const
 
 std::string LocalPush::toString() const
 {
-    return fmt::format("LocalPush {{ noticeId = {}, title = {}, msg = {}, after = {} }}\n", noticeId, title, msg, after);
+    return fmt::format("LocalPush {{ noticeId = {}, title = {}, msg = {}, after = {} }}\n", noticeId, title, msg,
+                       after);
 }
 
 namespace Push {
@@ -24,7 +25,8 @@ constexpr std::string_view Class = "Push";
 // A call has its own order of keys, and spells the id "noticeID" where answers spell it "noticeId".
 struct LocalPushInCall : LocalPush {
     int noticeID = noticeId;
-    FIELDS(active, after, bigmsg, bigpicture, broadcastAction, bucketsize, buckettype, icon, icon_color, msg, noticeID, sound, ticker, title, type)
+    FIELDS(active, after, bigmsg, bigpicture, broadcastAction, bucketsize, buckettype, icon, icon_color, msg, noticeID,
+           sound, ticker, title, type)
 };
 
 } // namespace

@@ -13,7 +13,9 @@ std::string ProfileFacebook::toString() const
 
 std::string FacebookMessage::toString() const
 {
-    return fmt::format("FacebookMessage {{ recipients = std::vector<std::string>, dialogTitle = {}, message = {}, " "data = {} }}\n", dialogTitle, message, data);
+    return fmt::format("FacebookMessage {{ recipients = std::vector<std::string>, dialogTitle = {}, message = {}, "
+                       "data = {} }}\n",
+                       dialogTitle, message, data);
 }
 
 std::string FacebookPostContents::toString() const

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Scenes.h"
@@ -47,6 +48,7 @@ void Application::RunFrame()
     Scheduler& scheduler = Scheduler::Instance();
 
     Time::BeginFrame();
+    HttpClient::Instance().Poll();
     DeliverMessages();
     Input::Instance().BeginFrame();
     world.RunPendingStarts();

@@ -37,7 +37,8 @@ bool IsUsable(const Certificate& files)
 {
     const Buffer certificateFile(BIO_new_file(files.certificateFile.c_str(), "r"));
     const Buffer keyFile(BIO_new_file(files.keyFile.c_str(), "r"));
-    const X509Certificate certificate(certificateFile ? PEM_read_bio_X509(certificateFile.get(), nullptr, nullptr, nullptr) : nullptr);
+    const X509Certificate certificate(
+        certificateFile ? PEM_read_bio_X509(certificateFile.get(), nullptr, nullptr, nullptr) : nullptr);
     const Key key(keyFile ? PEM_read_bio_PrivateKey(keyFile.get(), nullptr, nullptr, nullptr) : nullptr);
     const bool usable = certificate && key && X509_check_private_key(certificate.get(), key.get()) == 1 &&
                         X509_cmp_current_time(X509_get0_notBefore(certificate.get())) < 0 &&
@@ -93,7 +94,9 @@ Certificate EnsureCertificate(const std::filesystem::path& folder)
     const Key key(EVP_EC_gen("P-256"));
     Require(key != nullptr);
     const X509Certificate certificate = SelfSign(*key);
-    const auto writeKey = [&](BIO* to) { return PEM_write_bio_PrivateKey(to, key.get(), nullptr, nullptr, 0, nullptr, nullptr); };
+    const auto writeKey = [&](BIO* to) {
+        return PEM_write_bio_PrivateKey(to, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    };
     const auto writeCertificate = [&](BIO* to) { return PEM_write_bio_X509(to, certificate.get()); };
     Files::MakeFolder(folder);
     Files::Write(files.keyFile, ToPem(writeKey), Files::Access::OwnerOnly);

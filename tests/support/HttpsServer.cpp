@@ -5,7 +5,6 @@
 
 #include <httplib.h>
 
-#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -52,7 +51,6 @@ void HttpsServer::State::Respond(const httplib::Request& request, httplib::Respo
     constexpr const char* Type = "application/octet-stream";
     std::unique_lock lock(mutex);
     Answer answer = Choose(requests.emplace_back(Request{request.method, request.path, request.body}));
-    changed.notify_all();
 
     response.status = answer.status;
     if (answer.fault == Fault::Drop) {
@@ -138,11 +136,4 @@ std::vector<HttpsServer::Request> HttpsServer::Requests() const
 {
     const std::lock_guard lock(state->mutex);
     return state->requests;
-}
-
-bool HttpsServer::WaitForRequests(std::size_t count, int milliseconds) const
-{
-    std::unique_lock lock(state->mutex);
-    return state->changed.wait_for(lock, std::chrono::milliseconds(milliseconds),
-                                   [&] { return state->requests.size() >= count; });
 }

@@ -46,8 +46,6 @@ public:
 
     // Everything that has arrived, in order.
     std::vector<Request> Requests() const;
-    // Blocks until that many requests have arrived or `milliseconds` have passed, and says which.
-    bool WaitForRequests(std::size_t count, int milliseconds) const;
 
 private:
     struct State;

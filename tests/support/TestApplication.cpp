@@ -1,5 +1,6 @@
 #include "tests/support/TestApplication.h"
 
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Files.h"
 
 #include <cmath>
@@ -42,6 +43,7 @@ TestApplication::TestApplication(const std::function<void(Platform&)>& adjust)
 void TestApplication::Frames(int count)
 {
     for (int i = 0; i < count; ++i) {
+        HttpClient::Instance().WaitUntilIdle(httpPatience);
         clock->Advance(FrameTime);
         application.RunFrame();
     }

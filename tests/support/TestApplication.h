@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     void Run(double seconds);
     // False if the condition does not come true within that much of the stepped clock.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 120);
+
+    // How long each frame waits for the requests in flight, so that the network's speed plays no part in a test.
+    std::chrono::milliseconds httpPatience{10'000};
 
     TempFolder folder;
     std::shared_ptr<SteppedClock> clock = std::make_shared<SteppedClock>();
