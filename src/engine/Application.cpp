@@ -5,6 +5,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
@@ -62,6 +63,7 @@ void Application::RunFrame()
     world.RunPhase(Phase::LateUpdate);
     world.RunPendingStarts();
 
+    Graphics::Instance().DrawFrame();
     scheduler.ResumeEndOfFrame();
     world.CarryOutDestruction();
     Scenes::Instance().CarryOutRequests();

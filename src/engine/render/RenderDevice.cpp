@@ -1,0 +1,133 @@
+#include "engine/render/RenderDevice.h"
+
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
+constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
+
+void SetColor(SDL_Renderer* renderer, Color color)
+{
+    const Pixel pixel = Pixel::From(color);
+    SDL_SetRenderDrawColor(renderer, pixel.r, pixel.g, pixel.b, pixel.a);
+}
+
+// Blending onto a transparent target leaves each colour multiplied by its alpha.
+void Unpremultiply(Image& image, Pixel background)
+{
+    for (Pixel& pixel : std::span(image.Data(), static_cast<std::size_t>(image.Width() * image.Height()))) {
+        const auto restore = [&pixel](int channel) {
+            return static_cast<std::uint8_t>(std::min(255, (channel * 255 + pixel.a / 2) / pixel.a));
+        };
+        pixel = pixel.a == 0 ? background : Pixel{restore(pixel.r), restore(pixel.g), restore(pixel.b), pixel.a};
+    }
+}
+
+} // namespace
+
+RenderDevice::RenderDevice(SDL_Window& window, bool waitsForDisplay)
+    : renderer(SDL_CreateRenderer(&window, -1, waitsForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0))
+{
+    if (!renderer)
+        throw SdlError("start drawing");
+}
+
+void RenderDevice::Present(const Batcher& picture, Color background, const PixelArea& area)
+{
+    const bool hasBars = area.left > 0 || area.top > 0;
+    Clear(hasBars ? Color{0, 0, 0} : background);
+    const SDL_Rect viewport{area.left, area.top, area.width, area.height};
+    SDL_RenderSetViewport(renderer.get(), &viewport);
+    if (hasBars) {
+        SetColor(renderer.get(), background);
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer.get(), nullptr);
+    }
+    Submit(picture);
+    SDL_RenderPresent(renderer.get());
+}
+
+Image RenderDevice::Render(const Batcher& picture, Color background, int width, int height)
+{
+    const SdlPtr<SDL_Texture> target(
+        SDL_CreateTexture(renderer.get(), PixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
+    if (!target || SDL_SetRenderTarget(renderer.get(), target.get()) != 0)
+        throw SdlError("draw into an image");
+    Clear(background * Color{background.a, background.a, background.a});
+    Submit(picture);
+
+    Image image(width, height);
+    if (SDL_RenderReadPixels(renderer.get(), nullptr, PixelFormat, image.Data(), image.BytesPerRow()) != 0)
+        throw SdlError("read the picture back");
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    if (background.a < 1)
+        Unpremultiply(image, Pixel::From(background));
+    return image;
+}
+
+void RenderDevice::KeepOnlyTexturesOf(const Batcher& picture)
+{
+    std::erase_if(copies, [batches = picture.Batches()](const auto& copy) {
+        return std::ranges::find(batches, copy.first, &Batch::texture) == batches.end();
+    });
+}
+
+SDL_Texture* RenderDevice::Upload(const Texture& texture)
+{
+    std::optional<Texture::RowRange> rows = std::exchange(texture.changedRows, std::nullopt);
+    Copy& copy = copies[&texture];
+    if (!copy.texture) {
+        copy.original = texture.shared_from_this();
+        copy.texture.reset(SDL_CreateTexture(renderer.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(),
+                                             texture.Height()));
+        if (!copy.texture)
+            throw SdlError("make a texture");
+        SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+        rows = {0, texture.Height()};
+    }
+    if (rows) {
+        const Image& image = texture.Pixels();
+        const SDL_Rect part{0, rows->begin, image.Width(), rows->end - rows->begin};
+        SDL_UpdateTexture(copy.texture.get(), &part, &image.At(0, rows->begin), image.BytesPerRow());
+        texture.ReleasePixels();
+    }
+    return copy.texture.get();
+}
+
+void RenderDevice::Clear(Color color)
+{
+    SetColor(renderer.get(), color);
+    SDL_RenderClear(renderer.get());
+}
+
+void RenderDevice::Submit(const Batcher& picture)
+{
+    // First, because a new texture may have the address of one that is gone.
+    std::erase_if(copies, [](const auto& copy) { return copy.second.original.expired(); });
+
+    for (const Batch& batch : picture.Batches()) {
+        const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_Texture* const texture = batch.texture ? Upload(*batch.texture) : nullptr;
+        if (texture)
+            SDL_SetTextureBlendMode(texture, blend);
+        else
+            SDL_SetRenderDrawBlendMode(renderer.get(), blend);
+
+        for (std::size_t quad = indices.size() / QuadIndices.size(); quad < batch.quadCount; ++quad)
+            for (const int corner : QuadIndices)
+                indices.push_back(static_cast<int>(quad) * 4 + corner);
+
+        const ScreenVertex& first = picture.Quads(batch).front().front();
+        const int quads = static_cast<int>(batch.quadCount);
+        constexpr int Stride = sizeof(ScreenVertex);
+        SDL_RenderGeometryRaw(renderer.get(), texture, &first.x, Stride,
+                              reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.u, Stride, quads * 4,
+                              indices.data(), quads * static_cast<int>(QuadIndices.size()), sizeof(int));
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// The graphics card: it keeps copies of the textures that have been drawn, and turns batches into pixels. The window
+// owns it.
+
+#include "engine/platform/Sdl.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Batcher.h"
+
+#include <unordered_map>
+#include <vector>
+
+class RenderDevice {
+public:
+    RenderDevice(SDL_Window& window, bool waitsForDisplay);
+
+    // Shows the picture in that part of the window, with black round it.
+    void Present(const Batcher& picture, Color background, const PixelArea& area);
+    Image Render(const Batcher& picture, Color background, int width, int height);
+
+    // Drops the copies of all other textures. They are made again if they are drawn again.
+    void KeepOnlyTexturesOf(const Batcher& picture);
+    std::size_t TextureCount() const { return copies.size(); }
+
+    // For measuring the engine against plain SDL.
+    SDL_Renderer* Native() const { return renderer.get(); }
+    SDL_Texture* Upload(const Texture& texture);
+
+private:
+    struct Copy {
+        std::weak_ptr<const Texture> original;
+        SdlPtr<SDL_Texture> texture;
+    };
+
+    void Clear(Color color);
+    void Submit(const Batcher& picture);
+
+    SdlPtr<SDL_Renderer> renderer;
+    std::unordered_map<const Texture*, Copy> copies;
+    // Two triangles for each quad; the same for every batch.
+    std::vector<int> indices;
+};

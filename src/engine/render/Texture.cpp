@@ -1,0 +1,59 @@
+#include "engine/render/Texture.h"
+
+#include "engine/assets/Package.h"
+#include "engine/core/ContentFaults.h"
+
+#include <algorithm>
+
+std::shared_ptr<Texture> Texture::Decode(Package& package, std::string_view name, const std::string& /*bytes*/)
+{
+    return std::make_shared<Texture>(package, std::string(name).append(Extension));
+}
+
+std::shared_ptr<Texture> Texture::FromFileBytes(std::string_view bytes)
+{
+    std::optional<Image> decoded = Image::Decode(bytes);
+    return decoded ? std::make_shared<Texture>(std::move(*decoded)) : nullptr;
+}
+
+Texture::Texture(Image pixels) : image(std::move(pixels)), width(image->Width()), height(image->Height()) {}
+
+Texture::Texture(const Package& package, std::string entry) : package(&package), entry(std::move(entry)) {}
+
+int Texture::Width() const
+{
+    return width > 0 ? width : Pixels().Width();
+}
+
+int Texture::Height() const
+{
+    return height > 0 ? height : Pixels().Height();
+}
+
+const Image& Texture::Pixels() const
+{
+    if (!image) {
+        image = Image::Decode(package->Read(entry).value_or(""));
+        if (!image) {
+            ContentFaults::Report("unreadable picture", entry);
+            image.emplace(1, 1);
+        }
+        width = image->Width();
+        height = image->Height();
+    }
+    return *image;
+}
+
+void Texture::Paste(const Image& part, int left, int top)
+{
+    for (int y = 0; y < part.Height(); ++y)
+        std::copy_n(&part.At(0, y), part.Width(), &image->At(left, top + y));
+    const RowRange earlier = changedRows.value_or(RowRange{top, top});
+    changedRows = {std::min(earlier.begin, top), std::max(earlier.end, top + part.Height())};
+}
+
+void Texture::ReleasePixels() const
+{
+    if (package)
+        image.reset();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// Finds the cameras and the renderers of the world, and draws what a camera sees in sorting order. Graphics owns it;
+// its lists keep their memory from frame to frame.
+
+#include "engine/scene/Object.h"
+
+#include <compare>
+#include <span>
+#include <vector>
+
+class Camera;
+class DrawList;
+class Renderer;
+
+class WorldPainter {
+public:
+    // Looks through the scene tree. What it finds is good until the tree changes.
+    void Gather();
+    // The enabled ones, lowest depth first.
+    std::span<const Camera* const> Cameras() const { return cameras; }
+    void Draw(DrawList& list, const Camera& camera, float aspect);
+
+private:
+    struct SortKey {
+        int layer;
+        int order;
+        float nearness;
+        std::size_t index;
+
+        auto operator<=>(const SortKey&) const = default;
+    };
+
+    void Gather(const Object& object);
+
+    std::vector<const Camera*> cameras;
+    std::vector<Renderer*> renderers;
+    std::vector<SortKey> sorted;
+};
