@@ -4,17 +4,31 @@
 
 #include <string>
 
-void SdlDeleter::operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+void SdlDeleter::operator()(SDL_Renderer* renderer) const
+{
+    SDL_DestroyRenderer(renderer);
+}
 
-void SdlDeleter::operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+void SdlDeleter::operator()(SDL_RWops* stream) const
+{
+    SDL_RWclose(stream);
+}
 
-void SdlDeleter::operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+void SdlDeleter::operator()(SDL_Surface* surface) const
+{
+    SDL_FreeSurface(surface);
+}
 
-void SdlDeleter::operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+void SdlDeleter::operator()(SDL_Texture* texture) const
+{
+    SDL_DestroyTexture(texture);
+}
 
-void SdlDeleter::operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+void SdlDeleter::operator()(SDL_Window* window) const
+{
+    SDL_DestroyWindow(window);
+}
 
 SdlError::SdlError(std::string_view attempt)
     : std::runtime_error("Cannot " + std::string(attempt) + ": " + SDL_GetError())
-{
-}
+{}

@@ -9,7 +9,10 @@ namespace {
 constexpr std::size_t UsualQuads = 4096;
 constexpr std::size_t UsualBatches = 128;
 
-int Cell(float position, int count) { return static_cast<int>(std::clamp(position, 0.0F, static_cast<float>(count - 1))); }
+int Cell(float position, int count)
+{
+    return static_cast<int>(std::clamp(position, 0.0F, static_cast<float>(count - 1)));
+}
 
 } // namespace
 

@@ -20,8 +20,7 @@ size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t c
 
 Image::Image(int width, int height, Pixel fill)
     : width(width), height(height), pixels(static_cast<std::size_t>(width * height), fill)
-{
-}
+{}
 
 std::optional<Image> Image::Decode(std::string_view bytes)
 {

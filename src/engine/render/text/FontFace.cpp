@@ -15,7 +15,10 @@ namespace {
 constexpr int MeasuringSize = 1000;
 constexpr int Opaque = 255;
 
-int FloorDivide(int value, int divisor) { return (value - (value < 0 ? divisor - 1 : 0)) / divisor; }
+int FloorDivide(int value, int divisor)
+{
+    return (value - (value < 0 ? divisor - 1 : 0)) / divisor;
+}
 
 // Calls `visit(x, y, alpha)` for each pixel of a rendered glyph that has ink.
 template <class Visit>
@@ -61,7 +64,8 @@ Coverage Coverage::Grown(float radius) const
             for (int row = 0; row < side; ++row) {
                 std::uint8_t* const target = corner + row * grown.width;
                 for (int column = 0; column < side; ++column)
-                    target[column] = static_cast<std::uint8_t>(std::clamp<int>(value + *weight++, target[column], Opaque));
+                    target[column] =
+                        static_cast<std::uint8_t>(std::clamp<int>(value + *weight++, target[column], Opaque));
             }
         }
     }
@@ -90,7 +94,10 @@ void FontFace::Closer::operator()(TTF_Font* font) const
     TTF_Quit();
 }
 
-bool FontFace::Has(char32_t character) const { return TTF_GlyphIsProvided32(measurer.get(), character) != 0; }
+bool FontFace::Has(char32_t character) const
+{
+    return TTF_GlyphIsProvided32(measurer.get(), character) != 0;
+}
 
 float FontFace::Advance(char32_t character) const
 {
