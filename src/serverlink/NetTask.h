@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Action.h"
+#include "engine/core/Time.h"
 #include "serverlink/packets/Packet.h"
 
 #include <functional>
@@ -18,35 +19,40 @@ void ShowNetworkAlert(const ResponseResult& result);
 class NetTaskBase {
 protected:
     struct Command {
-        RequestPacket envelope;
-        Json requestData;
+        std::string apiName;
+        std::string body;
         Json emptyReturnData; // shows which records a successful answer must hold
         std::span<const NeededList> neededLists;
-        // Reads a successful answer and returns the call that delivers it. Throws if the answer does not read.
-        std::function<std::function<void()>(const Json& answer, int realSeconds)> read;
+        // Reads a successful answer and returns the call that delivers it. Throws JsonError.
+        std::function<Action<>(const Json& answer)> read;
         Action<const ResponseResult&> OnFail;
     };
 
-    static void Send(Command command);
+    static void Send(const std::shared_ptr<const Command>& command);
+
+private:
+    // False if the answer does not read as this command's.
+    static bool OnResponse(const Command& command, const Json& answer);
+    static void OnException(const std::shared_ptr<const Command>& command);
 };
 
 template <class Req, class Res>
 class NetTask : NetTaskBase {
 public:
-    void Request(const Req& data, Action<const Res&> onSuccess, Action<const ResponseResult&> onFail = ShowNetworkAlert)
+    void Request(Req data, Action<const Res&> onSuccess, Action<const ResponseResult&> onFail = ShowNetworkAlert)
     {
         using Data = decltype(Res::returnData);
-        Command command{data, ToJson(data.requestData), ToJson(Data{}), {}, {}, std::move(onFail)};
+        data.Stamp();
+        Command command{data.apiName, data.ToString(), ToJson(Data{}), {}, {}, std::move(onFail)};
         if constexpr (requires { Data::NeededLists; })
             command.neededLists = Data::NeededLists;
-        command.read = [onSuccess = std::move(onSuccess)](const Json& answer, [[maybe_unused]] int realSeconds) {
-            Res response;
-            FromJson(answer, response);
+        command.read = [onSuccess = std::move(onSuccess)](const Json& answer) -> Action<> {
+            auto response = FromJson<Res>(answer);
             if constexpr (requires { &Data::MarkRead; })
-                response.returnData.MarkRead(realSeconds);
+                response.returnData.MarkRead(static_cast<int>(Time::Real()));
             return [onSuccess, response = std::move(response)] { onSuccess(response); };
         };
-        Send(std::move(command));
+        Send(std::make_shared<const Command>(std::move(command)));
     }
 };
 
