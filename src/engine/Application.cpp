@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Graphics.h"
@@ -56,6 +57,7 @@ void Application::RunFrame()
 
     while (Time::TakeFixedStep()) {
         world.RunPhase(Phase::FixedUpdate);
+        Physics::Instance().Step();
     }
     world.RunPhase(Phase::Update);
     scheduler.ResumeDue();

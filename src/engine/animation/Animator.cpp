@@ -88,8 +88,6 @@ bool Animator::Load()
             ContentFaults::Report("missing animated object", controller + "/" + path);
         targets.emplace_back(target);
     }
-    for (const std::string& sprite : data->clipSet.sprites)
-        sprites.push_back(FindSprite(sprite));
     for (const auto& parameter : data->parameters)
         values.push_back(parameter.value);
     return true;
@@ -123,7 +121,7 @@ void Animator::Apply()
     if (const Clip* clip = playhead.CurrentClip())
         for (const Track& track : clip->tracks)
             if (playhead.CurrentClip() == clip)
-                targets[track.target].Apply(track, playhead.Seconds(), sprites);
+                targets[track.target].Apply(track, playhead.Seconds(), data->clipSet.sprites);
 }
 
 void Animator::Release()

@@ -47,7 +47,6 @@ private:
     std::shared_ptr<const AnimatorController> data;
     bool loadTried = false;
     std::vector<AnimatedObject> targets;
-    std::vector<SpritePtr> sprites;
     std::vector<bool> values;
     Playhead playhead;
 };

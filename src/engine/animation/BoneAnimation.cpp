@@ -112,7 +112,6 @@ Object* BoneAnimation::GetBoneTransform(std::string_view bone)
 
 void BoneAnimation::OnEnable()
 {
-    Renderer::OnEnable();
     Load();
 }
 
@@ -138,7 +137,7 @@ void BoneAnimation::Draw(DrawList& list)
             continue;
         const DrawList::Scope scope(list);
         list.PushTransform(bone.inModel);
-        list.AddSprite(*sprite, sprite->Bounds(), bone.color * tint);
+        list.AddSprite(*sprite, sprite->Bounds(), bone.color * Tint());
     }
 }
 

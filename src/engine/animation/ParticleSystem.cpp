@@ -68,7 +68,6 @@ void ParticleSystem::Simulate(float seconds)
 
 void ParticleSystem::OnEnable()
 {
-    Renderer::OnEnable();
     if (frames.empty())
         for (const std::string& name : sprites)
             frames.push_back(FindSprite(name));
@@ -89,7 +88,6 @@ void ParticleSystem::OnAnimate()
 
 void ParticleSystem::OnDisable()
 {
-    Renderer::OnDisable();
     particles.clear();
     emitting = paused = false;
 }
@@ -108,7 +106,7 @@ void ParticleSystem::Draw(DrawList& list)
         const DrawList::Scope scope(list);
         list.PushTransform(Affine::From(origin + particle.position * unit, particle.angle + heading,
                                         Vec2(particle.scale * Along(grow, progress, 1.0F) * unit)));
-        list.AddSprite(*particle.sprite, particle.sprite->Bounds(), Along(colors, progress, Color{}) * tint);
+        list.AddSprite(*particle.sprite, particle.sprite->Bounds(), Along(colors, progress, Color{}) * Tint());
     }
 }
 
