@@ -129,7 +129,7 @@ void BoneAnimation::Draw(DrawList& list)
 {
     if (!data)
         return;
-    list.PushTransform(Affine::From(Vec2(0), 0, Vec2(SpriteScale())));
+    list.PushTransform(Affine::From(Vec2(0), 0, Vec2(list.SpriteScale())));
     for (const std::size_t index : data->backToFront) {
         const Bone& bone = bones[index];
         const SpriteFrame* sprite = bone.pose.part ? parts[*bone.pose.part].get() : nullptr;

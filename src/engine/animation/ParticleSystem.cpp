@@ -95,7 +95,7 @@ void ParticleSystem::OnDisable()
 void ParticleSystem::Draw(DrawList& list)
 {
     list.SetBlend(additive ? Blend::Additive : Blend::Normal);
-    const float unit = SpriteScale();
+    const float unit = list.SpriteScale();
     const Affine toLocal = GetObject().WorldTransform().Inverse();
     for (const Particle& particle : particles) {
         if (!particle.sprite)
