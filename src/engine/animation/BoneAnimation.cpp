@@ -197,7 +197,8 @@ void BoneAnimation::Advance(float seconds)
         left = playhead.Advance(*left);
         while (const ClipEvent* event = playhead.TakeEvent()) {
             Pose();
-            onUserTrigger({event->tag, event->bone, event->bone.empty() ? GetObject() : *GetBoneTransform(event->bone)});
+            onUserTrigger(
+                {event->tag, event->bone, event->bone.empty() ? GetObject() : *GetBoneTransform(event->bone)});
         }
         // A listener may have started another clip, which has then not ended.
         if (left && playhead.HasEnded() && !queue.empty()) {

@@ -73,7 +73,9 @@ Curve<T> ReadCurve(const Json& json, float length, KeyEase ease)
 Track ReadTrack(const TrackSource& source, const ClipSource& clip, ClipSet& set)
 {
     const KeyEase ease = source.ease.value_or(clip.ease);
-    const auto read = [&]<class T>(Curve<T>& curve, const Json& json) { curve = ReadCurve<T>(json, clip.length, ease); };
+    const auto read = [&]<class T>(Curve<T>& curve, const Json& json) {
+        curve = ReadCurve<T>(json, clip.length, ease);
+    };
 
     Track track;
     read(track.x, source.x);

@@ -75,7 +75,8 @@ void ParticleSystem::OnEnable()
 
     const float longestLife = std::max(lifetime.x, lifetime.y) + Time::MaxDelta;
     const float rounds = loop && duration > 0 ? std::ceil(longestLife / duration) : 1;
-    particles.reserve(static_cast<std::size_t>(std::max(static_cast<float>(burst) * rounds + rate * longestLife, 0.0F)) + 1);
+    particles.reserve(
+        static_cast<std::size_t>(std::max(static_cast<float>(burst) * rounds + rate * longestLife, 0.0F)) + 1);
     if (playOnEnable)
         Restart();
 }
