@@ -6,6 +6,7 @@
 #include "engine/ui/PointerTarget.h"
 
 class Sprite;
+struct SpriteFrame;
 
 class Button : public PointerTarget {
     COMPONENT(Button, PointerTarget)
@@ -26,20 +27,19 @@ public:
     // Its present look, which is applied in drawing and leaves its objects as they are.
     Color LookColor() const;
     float LookScale() const;
+    // What its target sprite shows instead of its own; null for nothing else.
+    const SpriteFrame* LookSprite() const;
 
     bool CatchesPointer() const override { return true; }
     // Gives it the pressed look.
     void OnPress(bool isPressed) override;
     void OnClick() override { onClick(); }
 
-    void OnCreate() override { ShowSprite(); }
-    void OnEnable() override { ShowSprite(); }
+    void OnCreate() override;
     void OnAnimate() override;
     void OnDisable() override;
 
 private:
-    void ShowSprite();
-
     OptionalRef<Sprite> target;
     Color normalColor;
     Color pressedColor{0.88F, 0.88F, 0.88F};
@@ -48,8 +48,8 @@ private:
     std::string disabledSprite;
     float pressedScale = 0.94F;
 
-    // Kept while one of the other two sprites stands in for it.
-    std::optional<std::string> normalSprite;
+    std::shared_ptr<const SpriteFrame> pressedFrame;
+    std::shared_ptr<const SpriteFrame> disabledFrame;
     bool pressed = false;
     // How far it is pressed down, from 0 to 1.
     float travel = 0;

@@ -29,6 +29,6 @@ private:
     float value = 1;
     bool interactive = false;
     Ref<Sprite> foreground;
-    // Rides on the end of the filled part.
+    // A sibling of the foreground, which rides on the end of the filled part.
     OptionalRef<Object> thumb;
 };

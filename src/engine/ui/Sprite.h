@@ -35,6 +35,8 @@ public:
     Rect Area() const override;
     void OnLateUpdate() override;
     void Draw(DrawList& list) override;
+    // Draws another sprite the way it would draw its own.
+    void DrawFrame(DrawList& list, const SpriteFrame& shown) const;
 
 private:
     const SpriteFrame* Frame() const;

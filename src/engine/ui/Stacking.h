@@ -8,6 +8,7 @@
 
 #include <span>
 
+class Button;
 class Panel;
 
 class Stacking {
@@ -18,6 +19,7 @@ public:
         Color tint;
         // Applied after the world transform: the buttons' pressing down.
         Affine press;
+        const Button* button = nullptr;
         int panelDepth = 0;
         int panelNumber = 0;
         int depth = 0;

@@ -40,6 +40,7 @@ protected:
     virtual void Apply(float t) = 0;
 
 private:
+    void Play(bool backwards);
     void Sample();
 
     // Runs to 2 on the way back of a ping-pong.

@@ -23,5 +23,4 @@ public:
     // The interface point that lies over a point of the world which the camera shows.
     static Vec2 FromWorld(const Camera& camera, Vec3 point);
 
-    void OnEnable() override;
 };

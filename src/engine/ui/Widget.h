@@ -29,8 +29,15 @@ public:
 
     void Draw(DrawList& /*list*/) override {}
 
+protected:
+    // The largest rectangle of that shape in the middle of its area.
+    Rect FittedArea(Vec2 size) const;
+
 private:
     Color color;
     float alpha = 1;
     int depth = 0;
 };
+
+// In the object's space: the area of its widget, or else its box.
+Rect AreaOf(const Object& object);

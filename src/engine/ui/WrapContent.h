@@ -33,5 +33,5 @@ private:
     int AxisIndex() const;
     int RealIndex(const Object& row) const;
     bool IsInRange(int realIndex) const;
-    void CoverRange(int middleIndex);
+    void Cover(int lowest, int highest);
 };

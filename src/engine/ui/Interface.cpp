@@ -1,0 +1,99 @@
+#include "engine/ui/Interface.h"
+
+#include "engine/core/ApplicationState.h"
+#include "engine/platform/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/TextInput.h"
+
+#include <ranges>
+
+namespace {
+
+constexpr float FaintestAlpha = 1.0F / 255;
+
+void DrawPiece(DrawList& list, const Stacking::Piece& piece)
+{
+    const Stacking::Context& context = piece.context;
+    const DrawList::Scope scope(list);
+    list.Clip(context.clip);
+    list.MultiplyColor(context.tint);
+    list.SetTransform(context.press * piece.component->GetObject().WorldTransform());
+
+    if (piece.role == Stacking::Role::ScrollIndicator)
+        return static_cast<ScrollView*>(piece.component)->DrawIndicator(list);
+    const SpriteFrame* look = context.button ? context.button->LookSprite() : nullptr;
+    if (look && context.button->TargetSprite() == piece.component)
+        context.button->TargetSprite()->DrawFrame(list, *look);
+    else
+        static_cast<Renderer*>(piece.component)->Draw(list);
+}
+
+bool IsUnder(const PointerTarget& target, Vec2 point)
+{
+    const Affine& transform = target.GetObject().WorldTransform();
+    const Rect area = target.HitArea();
+    return !transform.Apply(area).IsEmpty() && area.Contains(transform.Inverse().Apply(point));
+}
+
+} // namespace
+
+Interface& Interface::Instance()
+{
+    return ApplicationState::Get<Interface>();
+}
+
+void Interface::HandleInput()
+{
+    for (const InputEvent& event : Input::Instance().Events()) {
+        switch (event.type) {
+        case InputEvent::Type::PointerDown: {
+            Object* hit = HitTest(event.position);
+            if (focus && hit != &focus->GetObject())
+                focus->Blur();
+            gesture.Press(hit, event.position);
+            break;
+        }
+        case InputEvent::Type::PointerMove: gesture.Move(event.position); break;
+        case InputEvent::Type::PointerUp:
+            gesture.Move(event.position);
+            gesture.Release(HitTest(event.position));
+            break;
+        case InputEvent::Type::Wheel:
+            Gesture::TurnWheel(HitTest(Input::Instance().PointerPosition()), event.wheel);
+            break;
+        default:
+            if (focus)
+                focus->Edit(event);
+        }
+    }
+}
+
+void Interface::Draw(DrawList& list)
+{
+    for (const Stacking::Piece& piece : stacking.Build(panels))
+        if (piece.role != Stacking::Role::Target && piece.context.tint.a >= FaintestAlpha &&
+            !piece.context.clip.IsEmpty())
+            DrawPiece(list, piece);
+}
+
+Object* Interface::HitTest(Vec2 point)
+{
+    for (const Stacking::Piece& piece : stacking.Build(panels) | std::views::reverse)
+        if (piece.role == Stacking::Role::Target && piece.context.clip.Contains(point) &&
+            IsUnder(*static_cast<PointerTarget*>(piece.component), point))
+            return &piece.component->GetObject();
+    return nullptr;
+}
+
+std::optional<Rect> Interface::VisibleArea(const Object& object) const
+{
+    const auto context = object.IsActive() ? Stacking::ContextOf(object) : std::nullopt;
+    if (!context || context->tint.a < FaintestAlpha)
+        return std::nullopt;
+    // An object without a size, such as a group, is a point.
+    const Rect area = object.WorldTransform().Apply(AreaOf(object)).Intersection(context->clip);
+    return area.min.x <= area.max.x && area.min.y <= area.max.y ? std::optional(area) : std::nullopt;
+}

@@ -1,0 +1,41 @@
+#include "engine/ui/UIRoot.h"
+
+#include "engine/core/ApplicationState.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/DefineComponent.h"
+#include "engine/scene/World.h"
+
+DEFINE_COMPONENT(UIRoot)
+
+namespace {
+const Vec2 Extent{UIRoot::Width, UIRoot::Height};
+const PerApplication<Ref<UIRoot>> current;
+} // namespace
+
+UIRoot& UIRoot::Instance()
+{
+    if (!*current || !(*current)->GetObject().IsActive())
+        *current = World::FindComponent<UIRoot>();
+    if (!*current) {
+        Object& object = Object::Create("UIRoot");
+        object.SetSize(Extent);
+        object.SetLayer("UI");
+        *current = object.Add<UIRoot>();
+    }
+    return **current;
+}
+
+Vec2 UIRoot::FromViewport(Vec2 fractions)
+{
+    return (fractions - 0.5F) * Extent;
+}
+
+Vec2 UIRoot::ToViewport(Vec2 point)
+{
+    return point / Extent + 0.5F;
+}
+
+Vec2 UIRoot::FromWorld(const Camera& camera, Vec3 point)
+{
+    return FromViewport(camera.WorldToViewport(point));
+}
