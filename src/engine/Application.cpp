@@ -9,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Interface.h"
 
 #include <utility>
 
@@ -53,6 +54,7 @@ void Application::RunFrame()
     HttpClient::Instance().Poll();
     DeliverMessages();
     Input::Instance().BeginFrame();
+    Interface::Instance().HandleInput();
     world.RunPendingStarts();
 
     while (Time::TakeFixedStep()) {

@@ -90,7 +90,7 @@ void DrawList::Clip(const Rect& area)
 
 bool DrawList::IsVisible(const Rect& area) const
 {
-    return state.alpha > 0 && !state.clip.Intersection(state.localToPixels.Apply(area)).IsEmpty();
+    return state.tint.a > 0 && !state.clip.Intersection(state.localToPixels.Apply(area)).IsEmpty();
 }
 
 float DrawList::PixelsPerInterfaceUnit() const
@@ -111,7 +111,7 @@ void DrawList::AddQuad(const Texture* texture, const Quad& quad)
     }
 
     const Rect shown = bounds.Intersection(state.clip);
-    if (shown.IsEmpty() || alpha * state.alpha <= 0)
+    if (shown.IsEmpty() || alpha * state.tint.a <= 0)
         return;
     if (shown == bounds)
         Emit(texture, placed[0], placed[1], placed[2], placed[3]);
@@ -167,10 +167,9 @@ void DrawList::AddClipped(const Texture* texture, const Quad& pixelQuad)
 void DrawList::Emit(const Texture* texture, const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d)
 {
     // SDL refuses a whole batch for one texture coordinate outside 0 to 1.
-    const auto convert = [alpha = state.alpha](const Vertex& corner) {
-        return ScreenVertex{corner.position.x, corner.position.y,
-                            Pixel::From(corner.color.WithAlpha(corner.color.a * alpha)), Saturate(corner.uv.x),
-                            Saturate(corner.uv.y)};
+    const auto convert = [tint = state.tint](const Vertex& corner) {
+        return ScreenVertex{corner.position.x, corner.position.y, Pixel::From(corner.color * tint),
+                            Saturate(corner.uv.x), Saturate(corner.uv.y)};
     };
     batcher.Add(texture, state.blend, {convert(a), convert(b), convert(c), convert(d)});
 }

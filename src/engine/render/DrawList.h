@@ -29,12 +29,12 @@ class DrawList {
     struct State {
         Affine localToPixels;
         Rect clip;
-        float alpha = 1;
+        Color tint;
         Blend blend = Blend::Normal;
     };
 
 public:
-    // Puts the list's transform, clip, alpha and blend back as they were when the scope began.
+    // Puts the list's transform, clip, tint and blend back as they were when the scope began.
     class Scope {
     public:
         explicit Scope(DrawList& list) : list(list), saved(list.state) {}
@@ -60,7 +60,8 @@ public:
     // Goes one step further in: `inner` is applied to positions before the present transform.
     void PushTransform(const Affine& inner);
     void SetBlend(Blend blend) { state.blend = blend; }
-    void MultiplyAlpha(float alpha) { state.alpha *= alpha; }
+    void MultiplyAlpha(float alpha) { state.tint.a *= alpha; }
+    void MultiplyColor(Color color) { state.tint = state.tint * color; }
     // Narrows what can be drawn on to the upright box round `area`, which is under the present transform.
     void Clip(const Rect& area);
     // False when nothing inside `area` could be seen; lets a caller skip work that would only be culled.

@@ -5,10 +5,10 @@
 DEFINE_COMPONENT(Canvas)
 DEFINE_COMPONENT(Renderer, tint, sortingLayer, sortingOrder)
 
-void Renderer::Render(DrawList& list)
+void Renderer::Render(DrawList& list, const Affine& localToScene)
 {
     const DrawList::Scope scope(list);
-    list.SetTransform(GetObject().WorldTransform());
+    list.SetTransform(localToScene);
     Draw(list);
 }
 

@@ -19,7 +19,8 @@ class Renderer : public Component {
 
 public:
     // Draws it where its object is, and leaves the list's settings as they were.
-    void Render(DrawList& list);
+    void Render(DrawList& list) { Render(list, GetObject().WorldTransform()); }
+    void Render(DrawList& list, const Affine& localToScene);
 
     Color Tint() const { return tint; }
     void SetTint(Color color) { tint = color; }
@@ -38,8 +39,9 @@ protected:
     // The list's transform is the object's. Applying the tint is up to this function.
     virtual void Draw(DrawList& list) = 0;
 
-private:
     Color tint;
+
+private:
     std::string sortingLayer;
     int sortingOrder = 0;
 };

@@ -62,7 +62,7 @@ void Grid::Arrange(const std::vector<Object*>& children)
     // Snapped children are where they were put; an offset would move them further with every pass.
     const Vec2 offset =
         arrangement == Arrangement::CellSnap ? Vec2(0) : PivotOffset(perLine, (count + perLine - 1) / perLine);
-    for (int index = 0; Object* child : children)
+    for (int index = 0; Object * child : children)
         Place(*child, CellOf(*child, index++) - offset);
 }
 

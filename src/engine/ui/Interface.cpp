@@ -2,7 +2,7 @@
 
 #include "engine/core/ApplicationState.h"
 #include "engine/platform/Input.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
@@ -20,7 +20,8 @@ void DrawPiece(DrawList& list, const Stacking::Piece& piece)
     const DrawList::Scope scope(list);
     list.Clip(context.clip);
     list.MultiplyColor(context.tint);
-    list.SetTransform(context.press * piece.component->GetObject().WorldTransform());
+    const Affine transform = context.press * piece.component->GetObject().WorldTransform();
+    list.SetTransform(transform);
 
     if (piece.role == Stacking::Role::ScrollIndicator)
         return static_cast<ScrollView*>(piece.component)->DrawIndicator(list);
@@ -28,7 +29,7 @@ void DrawPiece(DrawList& list, const Stacking::Piece& piece)
     if (look && context.button->TargetSprite() == piece.component)
         context.button->TargetSprite()->DrawFrame(list, *look);
     else
-        static_cast<Renderer*>(piece.component)->Draw(list);
+        static_cast<Renderer*>(piece.component)->Render(list, transform);
 }
 
 bool IsUnder(const PointerTarget& target, Vec2 point)
@@ -39,6 +40,11 @@ bool IsUnder(const PointerTarget& target, Vec2 point)
 }
 
 } // namespace
+
+Interface::Interface()
+{
+    Graphics::Instance().SetOverlay([this](DrawList& list) { Draw(list); });
+}
 
 Interface& Interface::Instance()
 {
@@ -96,4 +102,9 @@ std::optional<Rect> Interface::VisibleArea(const Object& object) const
     // An object without a size, such as a group, is a point.
     const Rect area = object.WorldTransform().Apply(AreaOf(object)).Intersection(context->clip);
     return area.min.x <= area.max.x && area.min.y <= area.max.y ? std::optional(area) : std::nullopt;
+}
+
+TextInput* Interface::Focus() const
+{
+    return focus.Get();
 }

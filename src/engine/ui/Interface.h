@@ -13,6 +13,7 @@ class TextInput;
 class Interface {
 public:
     static Interface& Instance();
+    Interface();
 
     void HandleInput();
     void Draw(DrawList& list);
@@ -26,7 +27,7 @@ public:
     bool HoldsPointer() const { return gesture.HasTarget(); }
 
     // The text field that takes what is typed; null for none.
-    TextInput* Focus() const { return focus.Get(); }
+    TextInput* Focus() const;
 
 private:
     friend class Panel;

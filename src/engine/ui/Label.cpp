@@ -61,8 +61,8 @@ void Label::Draw(DrawList& list)
 
 const TextLayout& Label::Layout() const
 {
-    const TextFormat format{fontSize,   GetObject().Size(), wrap, minFontSize.value_or(fontSize * SmallestShare),
-                            lineHeight, markup};
+    const TextFormat format{
+        fontSize, GetObject().Size(), wrap, minFontSize.value_or(fontSize * SmallestShare), lineHeight, markup};
     if (laidOut != format) {
         layout.Set(text, format);
         laidOut = format;

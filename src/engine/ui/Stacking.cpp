@@ -1,12 +1,14 @@
 #include "engine/ui/Stacking.h"
 
+#include "engine/render/Screen.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/ui/Widget.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 
 namespace {
@@ -21,7 +23,7 @@ T* As(const std::unique_ptr<Component>& component)
 Stacking::Context Outermost()
 {
     Stacking::Context context;
-    context.clip = {UIRoot::FromViewport(Vec2(0)), UIRoot::FromViewport(Vec2(1))};
+    context.clip = ScreenArea;
     context.panelDepth = std::numeric_limits<int>::min();
     return context;
 }

@@ -110,7 +110,8 @@ void Tween::Sample()
 void TweenPosition::Apply(float t)
 {
     const Vec3 value = Lerp(from, to, t);
-    GetObject().SetLocalPosition(relative ? GetObject().LocalPosition() + value - std::exchange(applied, value) : value);
+    GetObject().SetLocalPosition(relative ? GetObject().LocalPosition() + value - std::exchange(applied, value)
+                                          : value);
 }
 
 void TweenScale::Apply(float t)
@@ -139,14 +140,12 @@ void TweenAlpha::Apply(float t)
     // In the world nothing is handed down the tree.
     GetObject().Walk(Search::All, [alpha](const Object& each) {
         if (auto* renderer = each.Get<Renderer>())
-            renderer->tint.a = alpha;
+            renderer->SetTint(renderer->Tint().WithAlpha(alpha));
     });
 }
 
 void TweenColor::Apply(float t)
 {
-    if (auto* widget = Get<Widget>())
-        widget->SetColor(Lerp(from, to, t));
-    else if (auto* renderer = Get<Renderer>())
-        renderer->tint = Lerp(from, to, t);
+    if (auto* renderer = Get<Renderer>())
+        renderer->SetTint(Lerp(from, to, t));
 }

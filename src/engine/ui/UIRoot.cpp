@@ -2,13 +2,13 @@
 
 #include "engine/core/ApplicationState.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/DefineComponent.h"
 #include "engine/scene/World.h"
 
 DEFINE_COMPONENT(UIRoot)
 
 namespace {
-const Vec2 Extent{UIRoot::Width, UIRoot::Height};
 const PerApplication<Ref<UIRoot>> current;
 } // namespace
 
@@ -18,7 +18,7 @@ UIRoot& UIRoot::Instance()
         *current = World::FindComponent<UIRoot>();
     if (!*current) {
         Object& object = Object::Create("UIRoot");
-        object.SetSize(Extent);
+        object.SetSize(ScreenSize);
         object.SetLayer("UI");
         *current = object.Add<UIRoot>();
     }
@@ -27,15 +27,15 @@ UIRoot& UIRoot::Instance()
 
 Vec2 UIRoot::FromViewport(Vec2 fractions)
 {
-    return (fractions - 0.5F) * Extent;
+    return (fractions - 0.5F) * ScreenSize;
 }
 
 Vec2 UIRoot::ToViewport(Vec2 point)
 {
-    return point / Extent + 0.5F;
+    return point / ScreenSize + 0.5F;
 }
 
 Vec2 UIRoot::FromWorld(const Camera& camera, Vec3 point)
 {
-    return FromViewport(camera.WorldToViewport(point));
+    return camera.WorldToScreen(Vec2(point));
 }

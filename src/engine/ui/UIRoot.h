@@ -22,5 +22,4 @@ public:
     static Vec2 ToViewport(Vec2 point);
     // The interface point that lies over a point of the world which the camera shows.
     static Vec2 FromWorld(const Camera& camera, Vec3 point);
-
 };

@@ -34,7 +34,8 @@ protected:
     Rect FittedArea(Vec2 size) const;
 
 private:
-    Color color;
+    // What templates call its tint.
+    Color& color = tint;
     float alpha = 1;
     int depth = 0;
 };

@@ -17,7 +17,7 @@ void WrapContent::SortByScrollMovement()
         rows.push_back(child.get());
     std::ranges::stable_sort(rows, {}, [=](const Object* row) { return row->LocalPosition()[axis] * direction; });
 
-    for (int index = 0; Object* row : rows) {
+    for (int index = 0; Object * row : rows) {
         Vec2 position(0);
         position[axis] = direction * static_cast<float>(itemSize * index++);
         row->SetLocalPosition(position);
