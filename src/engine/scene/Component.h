@@ -56,6 +56,8 @@ public:
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool flag);
     bool IsActiveAndEnabled() const { return enabled && object->IsActive(); }
+    // Whether the engine has given it its one OnStart.
+    bool HasStarted() const { return started; }
     // Grows with every OnEnable in the application: the component that was enabled last has the largest.
     std::uint64_t EnableOrder() const { return enableOrder; }
 
