@@ -8,7 +8,7 @@ namespace content {
 
 namespace {
 
-constexpr void (*Steps[])(Build&) = {BuildFonts, BuildArt, BuildTemplates, BuildAnimations};
+constexpr void (*Steps[])(Build&) = {BuildFonts, BuildArt, BuildTemplates, BuildAnimations, BuildPortraits};
 
 // Changes whenever a file at or under one of the paths comes, goes or is written.
 std::string Fingerprint(const std::vector<Path>& paths)

@@ -10,5 +10,6 @@ void BuildFonts(Build& build);
 void BuildArt(Build& build);
 void BuildTemplates(Build& build); // and scenes
 void BuildAnimations(Build& build);
+void BuildPortraits(Build& build);
 
 } // namespace content

@@ -1,19 +1,32 @@
 #include "engine/animation/AnimatedObject.h"
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Sprite.h"
 
 namespace {
 
+// For a widget or a panel, the alpha is the one that fades all below it.
 Color ColorOf(const Object& object)
 {
-    const auto* renderer = object.Get<Renderer>();
-    return renderer ? renderer->Tint() : Color{};
+    if (const auto* widget = object.Get<Widget>())
+        return widget->GetColor().WithAlpha(widget->Alpha());
+    if (const auto* renderer = object.Get<Renderer>())
+        return renderer->Tint();
+    const auto* panel = object.Get<Panel>();
+    return Color{}.WithAlpha(panel ? panel->Alpha() : 1);
 }
 
 void SetColor(const Object& object, Color color)
 {
-    if (auto* renderer = object.Get<Renderer>())
+    if (auto* widget = object.Get<Widget>()) {
+        widget->SetColor(color.WithAlpha(widget->GetColor().a));
+        widget->SetAlpha(color.a);
+    } else if (auto* renderer = object.Get<Renderer>()) {
         renderer->SetTint(color);
+    } else if (auto* panel = object.Get<Panel>()) {
+        panel->SetAlpha(color.a);
+    }
 }
 
 template <class Shower>
@@ -41,6 +54,7 @@ void AnimatedObject::Apply(const Track& track, float time, const std::vector<std
     }
     if (const auto sprite = track.sprite.At(time)) {
         ShowSprite(object->Get<SpriteRenderer>(), sprites[*sprite]);
+        ShowSprite(object->Get<Sprite>(), sprites[*sprite]);
     }
     if (const auto active = track.active.At(time))
         object->SetActive(*active);

@@ -87,7 +87,8 @@ std::string_view KindOf(std::string_view part)
     return part.substr(0, part.find('_'));
 }
 
-Picture Compose(const Rig& rig, const Drawings& drawings, const std::vector<std::string_view>& worn, const Location& row)
+Picture Compose(const Rig& rig, const Drawings& drawings, const std::vector<std::string_view>& worn,
+                const Location& row)
 {
     std::map<std::string_view, const Drawing*> byKind;
     for (const std::string& part : rig.clipSet.sprites)

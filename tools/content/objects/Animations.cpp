@@ -1,3 +1,8 @@
+#include "tools/content/objects/Animations.h"
+
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/Rig.h"
+#include "engine/data/Json.h"
 #include "tools/content/Steps.h"
 #include "tools/content/objects/Scope.h"
 
@@ -16,7 +21,26 @@ Json Expand(const Scope& file)
     return data;
 }
 
+// Reads it as the game will, so that a mistake stops the build.
+void Check(const File& file, const Path& source)
+{
+    try {
+        if (file.name.ends_with(Rig::Extension))
+            Rig{::Json::Parse(file.bytes)};
+        else if (file.name.ends_with(AnimatorController::Extension))
+            AnimatorController{::Json::Parse(file.bytes)};
+    } catch (const JsonError& error) {
+        throw SourceError({source}, error.what());
+    }
+}
+
 } // namespace
+
+std::string ExpandAnimation(const Build& build, const Path& source)
+{
+    Library library(build, "animation");
+    return Expand(Scope(library, source)).dump();
+}
 
 void BuildAnimations(Build& build)
 {
@@ -28,7 +52,9 @@ void BuildAnimations(Build& build)
             if (!package.is_string())
                 throw SourceError({source}, "'package' must be a name");
             data.erase("package");
-            build.output.Add(package.get<std::string>(), {source.stem(), data.dump()}, {source});
+            const File file{source.stem(), data.dump()};
+            Check(file, source);
+            build.output.Add(package.get<std::string>(), file, {source});
         });
     }
 }
