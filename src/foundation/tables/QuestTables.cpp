@@ -1,0 +1,46 @@
+#include "foundation/tables/QuestTables.h"
+
+#include "foundation/bases/ChanceValue.h"
+
+namespace MV::Table {
+
+const MainQuestTableInfo* MainQuestTableLoader::Select(int num) const
+{
+    return First([&](const auto& row) { return row.iOrder == num; });
+}
+
+const ItemPossInfo* RewardTableLoader::FindRewardTable(int idNum) const
+{
+    const RewardTableInfo* row = GetInfo(idNum);
+    if (!row)
+        return nullptr;
+    std::vector<int> weights;
+    for (const ItemPossInfo& reward : row->arrayItemInfo)
+        weights.push_back(reward.poss);
+    return &row->arrayItemInfo[ChanceValue::Value(weights)];
+}
+
+const SubQuestGroupInfo* SubQuestGroupTableLoader::Select(int stageNum) const
+{
+    const RowList candidates = SelectList(stageNum);
+    if (candidates.empty())
+        return nullptr;
+    std::vector<int> weights;
+    for (const SubQuestGroupInfo* group : candidates)
+        weights.push_back(group->IDNum);
+    return candidates[ChanceValue::Value(weights)];
+}
+
+SubQuestGroupTableLoader::RowList SubQuestGroupTableLoader::SelectList(int stageNum) const
+{
+    return Where([&](const auto& row) { return row.iMinStageLevel <= stageNum && stageNum <= row.iMaxStageLevel; });
+}
+
+int SubQuestSlotTableLoader::GetSlotNum(int stageNum) const
+{
+    constexpr int AllSlots = 4;
+    const SubQuestSlotTableInfo* firstClosed = First([&](const auto& row) { return row.stageNum > stageNum; });
+    return firstClosed ? firstClosed->slotNum - 1 : AllSlots;
+}
+
+} // namespace MV::Table
