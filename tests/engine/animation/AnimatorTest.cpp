@@ -4,6 +4,7 @@
 #include "engine/data/Json.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Sprite.h"
 #include "tests/support/TestApplication.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +61,19 @@ TEST_F(AnimatorTest, ABoolHoldsItsState)
     app.Frames();
     EXPECT_TRUE(animator.IsPlaying("walk"));
     EXPECT_EQ(body.Tint().a, 1);
+}
+
+TEST_F(AnimatorTest, AWidgetIsKeyedLikeASpriteInTheWorld)
+{
+    Object& popup = *Template(Json::Parse(R"({"components": {"Panel": {}, "Animator": {"controller": "TestBeast"}},
+        "children": [{"name": "body", "components": {"Sprite": {}}}]})"))
+                         .Instantiate();
+    const Sprite& sprite = *popup.GetInChildren<Sprite>();
+    app.Frames();
+    EXPECT_EQ(sprite.SpriteName(), "cart_star");
+    popup.Get<Animator>()->SetBool("SHOW", false);
+    app.Run(0.3);
+    EXPECT_EQ(sprite.Alpha(), 0);
 }
 
 TEST_F(AnimatorTest, HidingAndShowingStartsItAnew)
