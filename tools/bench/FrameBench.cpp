@@ -92,6 +92,8 @@ public:
         WaitForPicture();
     }
 
+    void Compose() { Graphics::Instance().Compose(); }
+
     void RunBareFrame()
     {
         SDL_Renderer* renderer = device.Native();
@@ -113,7 +115,7 @@ private:
 
     void CopyForBareFrames()
     {
-        const Batcher& picture = Graphics::Instance().Batches();
+        const Batcher& picture = Graphics::Instance().Compose();
         for (const Batch& batch : picture.Batches()) {
             BareCall& call = bareCalls.emplace_back(BareCall{device.Upload(*batch.texture)});
             for (const ScreenQuad& quad : picture.Quads(batch))
@@ -145,6 +147,7 @@ void Frame(benchmark::State& state, void (BusyScene::*run)())
 }
 
 BENCHMARK_CAPTURE(Frame, Engine, &BusyScene::RunFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frame, DrawListOnly, &BusyScene::Compose)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, BareSdl, &BusyScene::RunBareFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 const Figures frameFigures([]() -> std::vector<Figure> {
@@ -155,7 +158,8 @@ const Figures frameFigures([]() -> std::vector<Figure> {
         allocations += AllocationsOf([&] { scene.RunFrame(); });
         drawCalls = std::max(drawCalls, Graphics::Instance().Statistics().drawCalls);
     };
-    const double ratio = TimeRatio(engineFrame, [&] { scene.RunBareFrame(); }, MeasuredFrames);
+    const double ratio = TimeRatio(
+        engineFrame, [&] { scene.RunBareFrame(); }, MeasuredFrames);
     return {{"frame_time_over_bare_sdl", ratio, 1.1},
             {"frame_draw_calls", static_cast<double>(drawCalls), 10},
             {"frame_allocations", static_cast<double>(allocations) / MeasuredFrames, 0}};

@@ -53,7 +53,6 @@ public:
     void SetView(const Rect& sceneArea, Space space);
     // The finished picture, valid until the next Begin.
     const Batcher& Finish();
-    const Batcher& Batches() const { return batcher; }
 
     // Where the positions given from now on lie in the scene; usually an object's world matrix.
     void SetTransform(const Affine& localToScene);

@@ -47,6 +47,12 @@ Image Graphics::Capture(const Camera& camera, int width, int height)
     return Device().Render(FinishPicture(), camera.ClearColor(), width, height);
 }
 
+const Batcher& Graphics::Compose()
+{
+    ComposeScreen(static_cast<int>(ScreenSize.x), static_cast<int>(ScreenSize.y));
+    return FinishPicture();
+}
+
 void Graphics::BeginPicture(int width, int height)
 {
     GlyphCache::Instance().Trim();
@@ -77,8 +83,8 @@ const Batcher& Graphics::FinishPicture()
         ++statistics.drawCalls;
         statistics.quads += static_cast<int>(batch.quadCount);
     }
-    if (std::exchange(sceneryChanged, false))
-        Device().KeepOnlyTexturesOf(picture);
+    if (std::exchange(sceneryChanged, false) && window)
+        window->Device().KeepOnlyTexturesOf(picture);
     return picture;
 }
 

@@ -37,10 +37,11 @@ public:
     Image Capture(int width = static_cast<int>(ScreenSize.x), int height = static_cast<int>(ScreenSize.y));
     Image Capture(const Camera& camera, int width, int height);
 
-    // Of the last picture that was drawn or captured.
+    // The draw calls that the picture would take now, good until the next one. This needs no video driver.
+    const Batcher& Compose();
+
+    // Of the last picture that was drawn, captured or composed.
     DrawStatistics Statistics() const { return statistics; }
-    // The last picture's draw calls.
-    const Batcher& Batches() const { return list.Batches(); }
 
 private:
     void BeginPicture(int width, int height);

@@ -121,7 +121,8 @@ TEST_F(Drawing, ClipsFadesAddsAndSlices)
 TEST_F(Drawing, BatchingSavesCallsAndChangesNoPixel)
 {
     constexpr int Count = 400;
-    const std::array textures{std::make_shared<Texture>(Image(1, 1, Red)), std::make_shared<Texture>(Image(1, 1, Green)),
+    const std::array textures{std::make_shared<Texture>(Image(1, 1, Red)),
+                              std::make_shared<Texture>(Image(1, 1, Green)),
                               std::make_shared<Texture>(Image(1, 1, Blue))};
     Image expected(1280, 720, Black);
     const Image screen = Paint([&](DrawList& list) {

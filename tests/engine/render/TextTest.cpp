@@ -81,7 +81,9 @@ TEST_F(Text, IsCentredColouredAndOutlinedAlikeAtAnyResolution)
     const TextLayout layout = Laid("H[ff0000]H[00ff00]H[-]H[-]H", {.fontSize = 60});
     for (const float scale : {1.0F, 1.5F}) {
         const Image screen = Paint(
-            [&](DrawList& list) { layout.Draw(list, ScreenArea, {.outline = 4, .outlineColor = {0, 0, 1}}); },
+            [&](DrawList& list) {
+                layout.Draw(list, ScreenArea, {.outline = 4, .outlineColor = {0, 0, 1}});
+            },
             static_cast<int>(1280 * scale), static_cast<int>(720 * scale));
         const Rect letters = InkOf(screen, White);
         EXPECT_LT(glm::distance(letters.Center() / scale, Vec2(640, 360)), 2);
