@@ -2,6 +2,9 @@
 
 #include "corv/messages/Call.h"
 #include "corv/messages/LaterAnswer.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/Image.h"
 
 #include <charconv>
 
@@ -35,6 +38,13 @@ std::string StringToByteArray(std::string_view hex)
         bytes += static_cast<char>(byte);
     }
     return bytes;
+}
+
+std::string saveQrcodeToPng(std::string_view qrcodestring)
+{
+    const auto picture = Image::Decode(qrcodestring);
+    const Files::Path file = Platform::Instance().dataFolder / "ShareImage.png";
+    return picture && Files::TryWrite(file, picture->EncodePng()) ? file.string() : "";
 }
 
 void executeEngine(const Json& answer)

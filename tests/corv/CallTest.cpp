@@ -8,6 +8,8 @@
 #include "corv/Push.h"
 #include "corv/SocialCorv.h"
 #include "corv/SocialFacebook.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Image.h"
 #include "tests/corv/FakeSdk.h"
 
 #include <fmt/format.h>
@@ -97,6 +99,15 @@ TEST(CallsBeforeTheBridge, AreNotDelivered)
     EXPECT_TRUE(plugin->calls.empty());
     CORVPluginBridge::InitPlugin();
     EXPECT_EQ(Configuration::getAppId(), "cart");
+}
+
+TEST(QrCode, IsSavedOnlyIfItIsAPicture)
+{
+    const TestApplication game;
+    const std::string file = PlatformHelper::saveQrcodeToPng(Image(3, 2).EncodePng());
+    EXPECT_EQ(file, game.folder.Path() / "files" / "ShareImage.png");
+    EXPECT_EQ(PlatformHelper::saveQrcodeToPng("no picture"), "");
+    EXPECT_EQ(Image::Decode(Files::Read(file).value()).value().Width(), 3);
 }
 
 TEST(LogTexts, HaveTheirFixedForms)

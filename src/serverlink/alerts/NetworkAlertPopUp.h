@@ -13,7 +13,7 @@ class Label;
 class NetworkAlertPopUp : public MonoPopupBehaviour {
     COMPONENT(NetworkAlertPopUp, MonoPopupBehaviour)
 public:
-    static constexpr const char* Path = "Prefab/ScenePrefab/Common/UINetworkAlertPopup";
+    static constexpr std::string_view Path = "Prefab/ScenePrefab/Common/UINetworkAlertPopup";
 
     // These give null if the template is missing. The first takes its texts from the code, and never shows the server's
     // message; the second is given display texts.
