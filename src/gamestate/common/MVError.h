@@ -1,0 +1,30 @@
+#pragma once
+
+// What a rule check or a request answers. A broken rule is an ordinary result that a screen explains to the player,
+// never an exception.
+enum class MVError {
+    InventoryOverflow,
+    NoSearchHero,
+    NotEnoughCurrency,
+    Success,
+    NotEnoughItem,
+    MaxLevel,
+    HeroGraduate,
+    FailToGoUpstairs,
+    GoUpstairs,
+    DungeonIsFull,
+    MaxCurrency,
+    DataError,
+    NotEquipped,
+    AlreadyEquipped,
+    NoSearchItem,
+    Locked,
+    Fail,
+    CannotHaggle,
+    SubQuestDone,
+    SubQuestGiveup,
+    NicknameNull,
+    NicknameLengthFault,
+    NicknameDuplicate,
+    NicknameBan,
+};

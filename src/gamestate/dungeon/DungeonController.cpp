@@ -1,0 +1,250 @@
+// The questions about stages and the tomb. The commands are in DungeonControllerRuns.cpp.
+
+#include "gamestate/dungeon/DungeonController.h"
+
+#include "foundation/config/ConfigManager.h"
+#include "foundation/text/Texts.h"
+#include "gamestate/common/Lookup.h"
+#include "gamestate/dungeon/DungeonManager.h"
+#include "gamestate/dungeon/IngameDungeonContoller.h"
+
+using namespace MV::Table;
+
+namespace {
+
+const DungeonManager& Dungeons()
+{
+    return DungeonManager::Instance();
+}
+
+const StageInfoTableInfo& Stage(int stageId)
+{
+    return RowOf<StageInfoTableLoader>(stageId);
+}
+
+// Every row has its record.
+const DungeonData& ProgressOf(const StageInfoTableInfo& stage)
+{
+    return *Dungeons().GetDungeonData(stage.idNum);
+}
+
+int HeroLevel(int stageId)
+{
+    return ProgressOf(Stage(stageId)).DungeonLevel();
+}
+
+bool Pays(const StageInfoTableInfo& stage, int itemId)
+{
+    for (int level = 1; level <= DungeonController::DungeonMaxLevel; ++level)
+        if (stage.RewItemType(level) == itemId)
+            return true;
+    return false;
+}
+
+// The first stage that has the flag; the tables need one.
+const StageInfoTableInfo& FirstStageWith(int StageInfoTableInfo::*flag)
+{
+    const StageInfoTableInfo* stage = FindBy(StageInfoTableLoader::Instance().ToList(), 1, flag);
+    if (!stage)
+        throw std::out_of_range("no stage of the stage table opens the gift box or the tomb");
+    return *stage;
+}
+
+TombMapUIData DescribeFloor(const TombInfoTableInfo* floor)
+{
+    return {*floor, *Dungeons().GetTombData(floor->idNum), RowOf<ItemTableLoader>(floor->iRewItemType)};
+}
+
+} // namespace
+
+int DungeonController::Count() const
+{
+    return static_cast<int>(StageInfoTableLoader::Instance().SelectByFloor(1).size());
+}
+
+std::vector<DungeonUIData> DungeonController::GetDungeonUIDataList(int dungeonNum) const
+{
+    return MapToList(StageInfoTableLoader::Instance().Select(dungeonNum),
+                     [](const StageInfoTableInfo* stage) { return DungeonUIData(*stage, ProgressOf(*stage)); });
+}
+
+DungeonNaviUIData DungeonController::GetDungeonNaviUIData(int dungeonNum) const
+{
+    return {dungeonNum, MapToList(StageInfoTableLoader::Instance().SelectByFloor(1),
+                                  [](const StageInfoTableInfo* entrance) { return ProgressOf(*entrance).IsOpen(); })};
+}
+
+std::optional<DungeonUIData> DungeonController::GetStageInfo(int stageId) const
+{
+    if (const StageInfoTableInfo* stage = StageInfoTableLoader::Instance().SelectInfoByID(stageId))
+        return DungeonUIData(*stage, ProgressOf(*stage));
+    return std::nullopt;
+}
+
+StageSelectHeroUIData DungeonController::GetStageSelectHeroUIData(int stageId) const
+{
+    const StageInfoTableInfo& stage = Stage(stageId);
+    return {stage, ProgressOf(stage), GetStageRewardUIData(stageId)};
+}
+
+std::vector<StageRewardUIData> DungeonController::GetStageRewardUIData(int stageId) const
+{
+    const RewardSlotUIData paid = GetDungeonReward(stageId);
+    std::vector<StageRewardUIData> cells;
+    for (const RewardUIData& reward : paid.RewardList)
+        cells.emplace_back(false, 0, reward.Count, reward.IdNum);
+    for (int level = paid.Level + 1; level <= DungeonMaxLevel; ++level)
+        cells.emplace_back(true, level, 1, Stage(stageId).RewItemType(level));
+    return cells;
+}
+
+RewardSlotUIData DungeonController::GetDungeonReward(int stageId) const
+{
+    return {Stage(stageId), HeroLevel(stageId)};
+}
+
+RewardSlotUIData DungeonController::GetNextLevelDungeonReward(int stageId) const
+{
+    RewardSlotUIData next(Stage(stageId), HeroLevel(stageId) + 1);
+    if (next.Level > DungeonMaxLevel)
+        next.RewardList.clear();
+    return next;
+}
+
+std::vector<RewardSlotUIData> DungeonController::GetDungeonRewardList(int stageId) const
+{
+    std::vector<RewardSlotUIData> slots;
+    for (int level = 1; level <= DungeonMaxLevel; ++level)
+        slots.emplace_back(Stage(stageId), level);
+    return slots;
+}
+
+bool DungeonController::IsStageRewardItem(int itemId) const
+{
+    return std::ranges::any_of(StageInfoTableLoader::Instance().ToList(),
+                               [itemId](const StageInfoTableInfo& stage) { return Pays(stage, itemId); });
+}
+
+std::vector<DungeonShortcutUIData> DungeonController::GetStageListByItemReward(int itemId) const
+{
+    std::vector<DungeonShortcutUIData> sources;
+    for (const DungeonData& progress : Dungeons().GetOpenDungeonDataList())
+        if (const StageInfoTableInfo& stage = Stage(progress.IdNum()); Pays(stage, itemId))
+            sources.emplace_back(stage, progress);
+    return sources;
+}
+
+std::vector<DungeonHeroUIData> DungeonController::GetDungeonHeroUIDataList() const
+{
+    return MapToList(Dungeons().GetClearDungeonDataList(),
+                     [this](const DungeonData& progress) { return GetDungeonHeroUI(progress.IdNum()); });
+}
+
+DungeonHeroUIData DungeonController::GetDungeonHeroUI(int stageId) const
+{
+    const StageInfoTableInfo& stage = Stage(stageId);
+    return {stage, ProgressOf(stage)};
+}
+
+DungeonHeroDetailUIData DungeonController::GetDungeonHeroUIData(int stageId) const
+{
+    const StageInfoTableInfo& stage = Stage(stageId);
+    return {stage, ProgressOf(stage), GetDungeonRewardList(stageId)};
+}
+
+IngameHeroUIData DungeonController::GetIngameHeroData(int stageId) const
+{
+    return IngameHeroUIData(RowOf<HeroIconTableLoader>(Stage(stageId).iHeroNum));
+}
+
+std::optional<RewardUIData> DungeonController::GetLevelUpItem(int stageId) const
+{
+    if (const ItemTableInfo* item = ItemTableLoader::Instance().GetInfo(Stage(stageId).ToLvUpItem(HeroLevel(stageId))))
+        return RewardUIData(*item, 1);
+    return std::nullopt;
+}
+
+std::string DungeonController::GetLevelUpStar(int stageId) const
+{
+    const int level = HeroLevel(stageId);
+    return level >= DungeonMaxLevel ? TextOf("COM_MAXLEVEL")
+                                    : std::to_string(Stage(stageId).ToLvUpPoint(level));
+}
+
+bool DungeonController::isFirstStageClear() const
+{
+    return Dungeons().GetDungeonDataList().at(0).IsClear();
+}
+
+std::string DungeonController::GetLobbyName() const
+{
+    return Stage(Dungeons().GetLastClearDungeonID()).strLobbyPrefab;
+}
+
+bool DungeonController::isGiftBoxOn() const
+{
+    return std::ranges::any_of(StageInfoTableLoader::Instance().SelectByGiftBoxOn(),
+                               [](const StageInfoTableInfo* stage) { return ProgressOf(*stage).IsClear(); });
+}
+
+std::string DungeonController::GetGiftBoxOnMessage() const
+{
+    const StageInfoTableInfo& stage = FirstStageWith(&StageInfoTableInfo::iGiftBoxOn);
+    return TextOf("GIFTBOX_NOTYET_MSG", TextOf(stage.dungeonName),
+                       stage.floorNum);
+}
+
+bool DungeonController::IsTombOpen() const
+{
+    return Stage(Dungeons().GetLastClearDungeonID()).iTombModeOn == 1;
+}
+
+std::string DungeonController::GetTombOpenDungeon() const
+{
+    return FirstStageWith(&StageInfoTableInfo::iTombModeOn).dungeonName;
+}
+
+int DungeonController::GetTombOpenStageNum() const
+{
+    return FirstStageWith(&StageInfoTableInfo::iTombModeOn).floorNum;
+}
+
+std::vector<TombMapUIData> DungeonController::GetTombUIDataList(int SelectNum) const
+{
+    return MapToList(TombInfoTableLoader::Instance().Select(SelectNum), DescribeFloor);
+}
+
+std::optional<TombMapUIData> DungeonController::GetTombUIData(int stageNum, int floorNum) const
+{
+    for (const TombInfoTableInfo* floor : TombInfoTableLoader::Instance().Select(stageNum))
+        if (floor->floorNum == floorNum)
+            return DescribeFloor(floor);
+    return std::nullopt;
+}
+
+TombResultUIData DungeonController::GetTombResultData(int tombId) const
+{
+    const TombInfoTableInfo& floor = RowOf<TombInfoTableLoader>(tombId);
+    return {floor, RowOf<ItemTableLoader>(floor.iRewItemType)};
+}
+
+int DungeonController::GetTombCurrentFloor() const
+{
+    const TombInfoTableInfo* floor = TombInfoTableLoader::Instance().GetInfo(Dungeons().TombData().tomb_id);
+    return floor ? floor->floorNum : 1;
+}
+
+bool DungeonController::IsTombClear() const
+{
+    return Dungeons().TombData().cleared != 0;
+}
+
+int DungeonController::GetTombStartCrystal() const
+{
+    return ConfigManager::Instance().Option()->CrystalForThombMode;
+}
+
+const TombInfoTableInfo& DungeonController::SelectedFloor()
+{
+    return RowOf<TombInfoTableLoader>(IngameDungeonContoller::SelectedDungeonID());
+}
