@@ -167,8 +167,7 @@ std::optional<RewardUIData> DungeonController::GetLevelUpItem(int stageId) const
 std::string DungeonController::GetLevelUpStar(int stageId) const
 {
     const int level = HeroLevel(stageId);
-    return level >= DungeonMaxLevel ? TextOf("COM_MAXLEVEL")
-                                    : std::to_string(Stage(stageId).ToLvUpPoint(level));
+    return level >= DungeonMaxLevel ? TextOf("COM_MAXLEVEL") : std::to_string(Stage(stageId).ToLvUpPoint(level));
 }
 
 bool DungeonController::isFirstStageClear() const
@@ -190,8 +189,7 @@ bool DungeonController::isGiftBoxOn() const
 std::string DungeonController::GetGiftBoxOnMessage() const
 {
     const StageInfoTableInfo& stage = FirstStageWith(&StageInfoTableInfo::iGiftBoxOn);
-    return TextOf("GIFTBOX_NOTYET_MSG", TextOf(stage.dungeonName),
-                       stage.floorNum);
+    return TextOf("GIFTBOX_NOTYET_MSG", TextOf(stage.dungeonName), stage.floorNum);
 }
 
 bool DungeonController::IsTombOpen() const

@@ -9,8 +9,8 @@
 #include <optional>
 
 // Everything that screens and runs ask about stages and the tomb, and the commands that start and end a run and level a
-// stage's hero. It checks no rule before it sends: energy, tickets and costs are the screens' to test. A screen keeps one
-// or makes it on the spot. Ids have to be the tables' unless the answer is optional.
+// stage's hero. It checks no rule before it sends: energy, tickets and costs are the screens' to test. A screen keeps
+// one or makes it on the spot. Ids have to be the tables' unless the answer is optional.
 class DungeonController {
 public:
     static constexpr int DungeonMaxLevel = 3; // of a stage's hero

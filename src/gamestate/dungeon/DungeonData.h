@@ -15,8 +15,8 @@ public:
 
     int IdNum() const { return idNum; }
     bool IsClear() const { return isClear; }
-    bool IsOpen() const { return isOpen; } // it has been reached
-    bool IsLock() const { return isLock; } // it still needs its key
+    bool IsOpen() const { return isOpen; }            // it has been reached
+    bool IsLock() const { return isLock; }            // it still needs its key
     int DungeonLevel() const { return dungeonLevel; } // of the stage's hero, 1 to 3
 
     void ClearStage() { isClear = true; }

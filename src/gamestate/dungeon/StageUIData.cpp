@@ -1,9 +1,9 @@
 #include "gamestate/dungeon/StageUIData.h"
 
+#include "engine/core/Format.h"
 #include "foundation/text/Texts.h"
 #include "gamestate/common/Lookup.h"
 #include "gamestate/inventory/ItemBaseUIData.h"
-#include "engine/core/Format.h"
 
 using namespace MV::Table;
 
@@ -52,16 +52,14 @@ StageSelectHeroUIData::StageSelectHeroUIData(const StageInfoTableInfo& stage, co
 
 DungeonShortcutUIData::DungeonShortcutUIData(const StageInfoTableInfo& stage, const DungeonData& progress)
     : StageID(stage.idNum),
-      Description(Format("{0} {1}. {2}{3}", TextOf(stage.dungeonName), stage.floorNum,
-                              HeroNameOf(stage),
-                              TextOf("ENTRANCE_DNAME_" + std::to_string(stage.dungeonNum)))),
+      Description(Format("{0} {1}. {2}{3}", TextOf(stage.dungeonName), stage.floorNum, HeroNameOf(stage),
+                         TextOf("ENTRANCE_DNAME_" + std::to_string(stage.dungeonNum)))),
       IsOpen(progress.IsOpen()), IsLock(progress.IsLock())
 {}
 
 DungeonHeroUIData::DungeonHeroUIData(const StageInfoTableInfo& stage, const DungeonData& progress)
-    : IdNum(stage.idNum), HeroNum(stage.iHeroNum),
-      DungeonFloorNum(Format("{0}-{1}", stage.dungeonNum, stage.floorNum)), DungeonNum(stage.dungeonNum),
-      Level(progress.DungeonLevel())
+    : IdNum(stage.idNum), HeroNum(stage.iHeroNum), DungeonFloorNum(Format("{0}-{1}", stage.dungeonNum, stage.floorNum)),
+      DungeonNum(stage.dungeonNum), Level(progress.DungeonLevel())
 {}
 
 DungeonHeroDetailUIData::DungeonHeroDetailUIData(const StageInfoTableInfo& stage, const DungeonData& progress,

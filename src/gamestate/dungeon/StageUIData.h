@@ -5,8 +5,8 @@
 #include "gamestate/dungeon/DungeonData.h"
 
 // The stages, their heroes and their rewards as the world map, the hero screens and the run show them. Each record is
-// a snapshot, owned by the screen that asked the DungeonController for it. A dungeon's name is a text key, a hero's name
-// is display text, and a texture name is the hero's number.
+// a snapshot, owned by the screen that asked the DungeonController for it. A dungeon's name is a text key, a hero's
+// name is display text, and a texture name is the hero's number.
 
 // One reward item.
 struct RewardUIData {

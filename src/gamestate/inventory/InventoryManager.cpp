@@ -1,11 +1,11 @@
 #include "gamestate/inventory/InventoryManager.h"
 
+#include "engine/core/Format.h"
 #include "foundation/config/SuspendManager.h"
 #include "gamestate/common/Lookup.h"
 #include "gamestate/merchant/CharManager.h"
 #include "gamestate/quests/QuestManager.h"
 #include "gamestate/shop/FreeGamble.h"
-#include "engine/core/Format.h"
 
 using namespace MV::Table;
 
@@ -127,9 +127,8 @@ int InventoryManager::CountOf(int idNum) const
 
 bool InventoryManager::IsEnough(std::span<const ItemInfo> cost) const
 {
-    return std::ranges::all_of(cost, [this](const ItemInfo& entry) {
-        return entry.idNum == 0 || IsEnough(entry.idNum, entry.count);
-    });
+    return std::ranges::all_of(
+        cost, [this](const ItemInfo& entry) { return entry.idNum == 0 || IsEnough(entry.idNum, entry.count); });
 }
 
 int InventoryManager::Count() const

@@ -3,7 +3,6 @@
 #include "foundation/text/Texts.h"
 #include "gamestate/inventory/ItemData.h"
 
-
 ItemBaseUIData::ItemBaseUIData(const ItemData& item) : ItemBaseUIData(item.IdNum(), item.Count())
 {
     Uid = item.Uid();
@@ -16,11 +15,10 @@ ItemBaseUIData::ItemBaseUIData(int itemId, int count) : Count(count)
 }
 
 ItemBaseUIData::ItemBaseUIData(const MV::Table::ItemTableInfo& row, int count)
-    : Uid(row.IDNum), ItemID(row.IDNum), Count(count), ResName(row.strResName),
-      ItemName(TextOf(row.strItemNameKr))
+    : Uid(row.IDNum), ItemID(row.IDNum), Count(count), ResName(row.strResName), ItemName(TextOf(row.strItemNameKr))
 {}
 
 ItemBaseUIData::ItemBaseUIData(const MV::Table::ArtifactTableInfo& row, int count)
-    : Uid(row.IDNum), ItemID(row.IDNum), Count(count), ResName(row.strResName),
-      ItemName(TextOf(row.strArtifactName)), ItemDesc(TextOf(row.strArtifactDes))
+    : Uid(row.IDNum), ItemID(row.IDNum), Count(count), ResName(row.strResName), ItemName(TextOf(row.strArtifactName)),
+      ItemDesc(TextOf(row.strArtifactDes))
 {}

@@ -34,7 +34,7 @@ public:
     std::int64_t TimeStamp() const { return insert_timestamp; }
     const std::string& ResName() const { return resName; }
     const std::string& ProductName() const { return productName; } // text key
-    int MessageType() const { return message_type; }                // a PostType
+    int MessageType() const { return message_type; }               // a PostType
 
     FIELDS(uid, item_id, item_count, insert_timestamp, resName, productName, message_type)
     std::string ToString() const override { return DumpFields(*this); }

@@ -118,7 +118,8 @@ int QuestController::GetSubQuestStepMax(int idNum) const
 void QuestController::RefreshSubQuestData(Action<> callback)
 {
     OnCompleteGetSubQuest = std::move(callback);
-    const int slots = SubQuestSlotTableLoader::Instance().GetSlotNum(DungeonManager::Instance().GetLastClearDungeonID());
+    const int slots =
+        SubQuestSlotTableLoader::Instance().GetSlotNum(DungeonManager::Instance().GetLastClearDungeonID());
     const std::span<const SubQuestData> held = Quests().SubQuestList();
     for (int slot = 0; slot < slots; ++slot) {
         if (slot >= std::ssize(held)) {

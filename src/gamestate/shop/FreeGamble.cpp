@@ -4,7 +4,6 @@
 #include "foundation/text/Texts.h"
 #include "gamestate/merchant/CharManager.h"
 
-
 void AwaitFreeGiftBox(const FreeGambleNetData& draw)
 {
     CharManager::Instance().NextChargeGiftBoxTicketSeconds = draw.DesTimestamp();
@@ -14,6 +13,6 @@ void AwaitFreeArtifactBox(const FreeGambleNetData& draw)
 {
     CharManager::Instance().NextHumbleBoxRemainSeconds = draw.DesTimestamp();
     if (draw.remaining_timestamp > 0)
-        SuspendManager::Instance().PushNotification(TextOf("PRODUCT_NAME"),
-                                                    TextOf("PUSH_FREEARTIFACT"), draw.remaining_timestamp);
+        SuspendManager::Instance().PushNotification(TextOf("PRODUCT_NAME"), TextOf("PUSH_FREEARTIFACT"),
+                                                    draw.remaining_timestamp);
 }
