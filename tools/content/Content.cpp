@@ -1,5 +1,6 @@
 #include "tools/content/Content.h"
 
+#include "foundation/config/ClientSettings.h"
 #include "tools/content/Steps.h"
 
 #include <fmt/format.h>
@@ -8,7 +9,8 @@ namespace content {
 
 namespace {
 
-constexpr void (*Steps[])(Build&) = {BuildFonts, BuildArt, BuildTemplates, BuildAnimations, BuildPortraits};
+constexpr void (*Steps[])(Build&) = {BuildFonts,     BuildArt,    BuildTemplates, BuildAnimations,
+                                     BuildPortraits, BuildTables, BuildTexts};
 
 // Changes whenever a file at or under one of the paths comes, goes or is written.
 std::string Fingerprint(const std::vector<Path>& paths)
@@ -18,7 +20,7 @@ std::string Fingerprint(const std::vector<Path>& paths)
         for (const Path& file : is_regular_file(path) ? std::vector{path} : ListFiles(path))
             listing += fmt::format("{} {} {}\n", file.string(), file_size(file),
                                    last_write_time(file).time_since_epoch().count());
-    return Md5(listing);
+    return Hash(listing);
 }
 
 } // namespace
@@ -34,12 +36,13 @@ std::vector<std::string> BuildContent(const Options& options)
 
     // The tool runs with every build of the code, and mostly finds everything as it left it.
     const Path stamp = options.out / (forTests ? ".tests-stamp" : ".stamp");
-    const std::string inputs = Fingerprint({options.assets, options.testAssets, options.settings, "/proc/self/exe"});
+    const ClientSettings settings = ClientSettings::Load(options.settings);
+    const std::string inputs =
+        Hash(settings.salt + Fingerprint({options.assets, options.testAssets, settings.certificate, "/proc/self/exe"}));
     if (exists(stamp) && ReadFile(stamp) == inputs + Fingerprint({archive, downloads}))
         return {};
 
-    Build build(forTests ? options.testAssets : options.assets, forTests ? options.assets : Path(),
-                Cache(options.cache));
+    Build build(options);
     for (const auto step : Steps)
         build.Try([&] { step(build); });
     if (!build.Errors().empty())

@@ -15,7 +15,7 @@ int main(int argc, char** argv)
 
     CLI::App app("Builds Trundle's resources and downloadable content from their sources.", "trundle-content");
     app.add_option("--assets", options.assets, "The sources")->capture_default_str();
-    app.add_option("--settings", options.settings, "The settings; config/settings.json beside the sources by default");
+    app.add_option("--settings", options.settings, "Overrides the salt or the certificate of the seal");
     app.add_option("--cache", options.cache, "Where slow results are kept between runs")->capture_default_str();
     app.add_option("--tests", options.testAssets, "Build these test sources into tests.zip instead");
     app.add_option("--to", previewFile, "The picture that --preview writes")->capture_default_str();
@@ -24,13 +24,10 @@ int main(int argc, char** argv)
     task->add_option("--preview", previewed, "Draw the sprites of an art folder or sheet")->check(CLI::ExistingPath);
     task->require_option(1);
     CLI11_PARSE(app, argc, argv);
-    if (options.settings.empty())
-        options.settings = (options.assets / "../config/settings.json").lexically_normal();
 
     try {
         if (!previewed.empty()) {
-            const content::Build build(options.assets, {}, content::Cache(options.cache));
-            content::WriteFile(previewFile, content::DrawPreview(build, previewed));
+            content::WriteFile(previewFile, content::DrawPreview(content::Build(options), previewed));
             return 0;
         }
         const std::vector<std::string> errors = content::BuildContent(options);

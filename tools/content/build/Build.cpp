@@ -1,12 +1,25 @@
 #include "tools/content/build/Build.h"
 
+#include "foundation/config/ClientSettings.h"
+
 #include <atomic>
 #include <thread>
 
 namespace content {
 
-Build::Build(Path assets, Path base, Cache cache)
-    : assets(std::move(assets)), base(std::move(base)), cache(std::move(cache))
+namespace {
+
+SealKey KeyOf(const ClientSettings& settings)
+{
+    return {ReadFile(settings.certificate), settings.salt};
+}
+
+} // namespace
+
+Build::Build(const Options& options)
+    : assets(options.testAssets.empty() ? options.assets : options.testAssets),
+      base(options.testAssets.empty() ? Path() : options.assets), cache(options.cache),
+      key(KeyOf(ClientSettings::Load(options.settings)))
 {}
 
 std::vector<Path> Build::Sources(const Path& folder, std::string_view suffix) const

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "foundation/seal/SealKey.h"
 #include "tools/content/build/Cache.h"
+#include "tools/content/build/Options.h"
 #include "tools/content/build/Output.h"
 
 #include <set>
@@ -17,8 +19,7 @@ struct SpriteOrigin {
 // build, finds its kind of source and adds what it makes to the output; Steps.h lists them.
 class Build {
 public:
-    // `base` is a second folder of sources, which this one may draw on and which is not built. It may be empty.
-    Build(Path assets, Path base, Cache cache);
+    explicit Build(const Options& options);
 
     // The sources in a subfolder whose names end in `suffix`, sorted.
     std::vector<Path> Sources(const Path& folder, std::string_view suffix) const;
@@ -42,8 +43,9 @@ public:
     const std::set<std::string>& Errors() const { return errors; }
 
     const Path assets;
-    const Path base;
+    const Path base; // sources that these may draw on, and that are not built; mostly none
     const Cache cache;
+    const SealKey key;
     Output output;
     std::map<std::string, SpriteOrigin> sprites; // filled by the art step
 

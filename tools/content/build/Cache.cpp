@@ -24,8 +24,8 @@ std::vector<File> Cache::Get(const std::vector<std::string>& inputs,
 {
     std::string hashes;
     for (const std::string& input : inputs)
-        hashes += Md5(input);
-    const Path entry = folder / (Md5(hashes) + ".zip");
+        hashes += Hash(input);
+    const Path entry = folder / (Hash(hashes) + ".zip");
 
     if (auto files = Unzip(entry))
         return std::move(*files);

@@ -1,14 +1,13 @@
 #include "tools/content/build/Files.h"
 
 #include "engine/platform/Files.h"
+#include "foundation/seal/Digest.h"
 #include "tools/content/build/SourceError.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 
 namespace content {
@@ -58,11 +57,9 @@ std::vector<Path> ListFiles(const Path& folder, std::string_view suffix)
     return files;
 }
 
-std::string Md5(std::string_view bytes)
+std::string Hash(std::string_view bytes)
 {
-    std::array<unsigned char, 16> digest{};
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
-    return fmt::format("{:02X}", fmt::join(digest, ""));
+    return UpperHex(Md5(bytes));
 }
 
 } // namespace content

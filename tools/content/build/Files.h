@@ -24,7 +24,7 @@ void WriteFile(const Path& path, std::string_view bytes);
 // The files under `folder`, at any depth, whose names end in `suffix`, sorted. A missing folder holds none.
 std::vector<Path> ListFiles(const Path& folder, std::string_view suffix = "");
 
-// As 32 upper-case hexadecimal digits.
-std::string Md5(std::string_view bytes);
+// The MD5 digest, as 32 upper-case hexadecimal digits.
+std::string Hash(std::string_view bytes);
 
 } // namespace content

@@ -15,10 +15,10 @@ File Manifest(const std::vector<File>& files)
 {
     auto entries = nlohmann::ordered_json::array();
     for (const File& file : files)
-        entries.push_back({{"name", file.name}, {"size", file.bytes.size()}, {"hash", Md5(file.bytes)}});
+        entries.push_back({{"name", file.name}, {"size", file.bytes.size()}, {"hash", Hash(file.bytes)}});
 
     // The updater only asks whether two versions are equal, so a hash serves. 0 would mean "nothing downloaded".
-    const int version = 1 + std::stoi(Md5(entries.dump()).substr(0, 7), nullptr, 16);
+    const int version = 1 + std::stoi(Hash(entries.dump()).substr(0, 7), nullptr, 16);
     const nlohmann::ordered_json manifest{
         {"Version", version}, {"dir", fmt::format("{:02}_{:02}", version / 100, version % 100)}, {"files", entries}};
     return {"version", manifest.dump()};

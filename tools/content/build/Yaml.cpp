@@ -11,7 +11,7 @@ namespace content {
 
 namespace {
 
-Yaml Convert(const YAML::Node& node, const Location& source)
+Yaml Convert(const YAML::Node& node, const Location& source, std::string_view text)
 {
     Yaml result;
     result.source = source;
@@ -22,16 +22,18 @@ Yaml Convert(const YAML::Node& node, const Location& source)
     } else if (node.IsSequence()) {
         result.kind = Yaml::Kind::List;
         for (const YAML::Node& item : node)
-            result.nodes.push_back(Convert(item, {source.file, item.Mark().line + 1}));
+            result.nodes.push_back(Convert(item, {source.file, item.Mark().line + 1}, text));
     } else if (node.IsMap()) {
         result.kind = Yaml::Kind::Map;
         for (const auto& pair : node) {
-            Yaml entry = Convert(pair.second, {source.file, pair.first.Mark().line + 1});
+            Yaml entry = Convert(pair.second, {source.file, pair.first.Mark().line + 1}, text);
             entry.key = pair.first.Scalar();
             if (const Yaml* earlier = result.Find(entry.key))
                 entry.Fail(fmt::format("'{}' is already given on line {}", entry.key, earlier->source.line));
             result.nodes.push_back(std::move(entry));
         }
+    } else if (!node.Mark().is_null() && text.substr(node.Mark().pos).starts_with("null")) {
+        result.scalar = "null";
     }
     return result;
 }
@@ -47,7 +49,8 @@ void Expect(const Yaml& node, Yaml::Kind kind, std::string_view expected)
 Yaml Yaml::Load(const Path& path)
 {
     try {
-        Yaml document = Convert(YAML::Load(ReadFile(path)), {path, 1});
+        const std::string text = ReadFile(path);
+        Yaml document = Convert(YAML::Load(text), {path, 1}, text);
         if (document.kind == Kind::Null)
             document.kind = Kind::Map;
         return document;

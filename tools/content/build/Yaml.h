@@ -30,8 +30,8 @@ struct Yaml {
 
     Kind kind = Kind::Null;
     Location source;
-    std::string key; // of an entry of a map
-    std::string scalar;
+    std::string key;    // of an entry of a map
+    std::string scalar; // "null" for a null that is spelt out, as opposed to a value left out
     bool quoted = false;
     std::vector<Yaml> nodes;
 };

@@ -1,8 +1,11 @@
 #include "tools/content/objects/Blueprint.h"
 
+#include "engine/core/Strings.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <deque>
 
 namespace content {
 
@@ -92,7 +95,14 @@ void SetComponent(Blueprint& object, const Yaml& entry, const Scope& scope)
         return;
     }
     const Setting fields{entry, scope.Value(entry)};
-    object.components[name].merge_patch(fields.Expect(fields.value.is_object(), "a map of fields"));
+    Json& component = *object.components.emplace(name, Json::object()).first;
+    for (const auto& [field, value] : fields.Expect(fields.value.is_object(), "a map of fields").items()) {
+        // A null with nothing to remove is meant for the game: it leaves an optional reference unbound.
+        if (value.is_null() && component.contains(field))
+            component.erase(field);
+        else
+            component[field].merge_patch(value);
+    }
 }
 
 // The children that one entry of `children:` describes when it takes over none.
@@ -114,42 +124,78 @@ std::vector<Blueprint> NewChildren(const Yaml& entry, const Scope& scope)
     for (int index = 0; Blueprint & child : children) {
         const Scope inner = repeat ? scope.WithIndex(index) : scope;
         Apply(child, entry, inner);
-        child.name = inner.Substitute(entry.key, entry);
+        child.name = inner.Substitute(std::string(LastSegment(entry.key)), entry);
         child.at += stride * static_cast<double>(index++);
     }
     return children;
 }
 
-// An entry that names inherited children changes them: it removes them if it is null, replaces them if it has a
-// `use:` or `repeat:` of its own, and is merged over them otherwise. Any other entry adds children at the end.
+// The nearest object, of `top` and those below it, that has a child of that name.
+Blueprint* ParentOf(Blueprint& top, std::string_view name)
+{
+    for (std::deque<Blueprint*> queue{&top}; !queue.empty(); queue.pop_front()) {
+        for (Blueprint& child : queue.front()->children) {
+            if (child.name == name)
+                return queue.front();
+            queue.push_back(&child);
+        }
+    }
+    return nullptr;
+}
+
+// Changes the children of that name: removes them if the entry is null, replaces them if it has a `use:` or
+// `repeat:` of its own, and merges it over them otherwise.
+void ChangeChildren(Blueprint& parent, std::string_view name, const Yaml& entry, const Scope& scope)
+{
+    std::vector<Blueprint>& children = parent.children;
+    const auto isNamed = [&](const Blueprint& child) { return child.name == name; };
+    if (entry.kind == Yaml::Kind::Null) {
+        std::erase_if(children, isNamed);
+    } else if (entry.Find("use") || entry.Find("repeat")) {
+        const auto position = std::ranges::find_if(children, isNamed) - children.begin();
+        const std::vector<Blueprint> replacements = NewChildren(entry, scope);
+        std::erase_if(children, isNamed);
+        children.insert(children.begin() + position, replacements.begin(), replacements.end());
+    } else {
+        for (Blueprint& child : children)
+            if (isNamed(child))
+                Apply(child, entry, scope);
+    }
+}
+
+// For an entry `a/b`: the inherited descendant `b` of `a`.
+void ChangeDescendant(Blueprint& object, const Yaml& entry, const Scope& scope)
+{
+    Blueprint* parent = nullptr;
+    Blueprint* found = &object;
+    for (const std::string_view name : Split(entry.key, "/")) {
+        parent = ParentOf(*found, name);
+        if (!parent)
+            entry.Fail(fmt::format("there is no '{}' for '{}' to change", name, entry.key));
+        found = &*std::ranges::find(parent->children, name, &Blueprint::name);
+    }
+    ChangeChildren(*parent, LastSegment(entry.key), entry, scope);
+}
+
 void SetChildren(Blueprint& object, const Yaml& list, const Scope& scope)
 {
-    std::vector<Blueprint>& inherited = object.children;
+    // Kept apart until the end, so that two new children of one name stay two.
     std::vector<Blueprint> added;
     for (const Yaml& item : list.Items()) {
         if (item.kind != Yaml::Kind::Map || item.nodes.size() != 1)
             item.Fail("a child is written '- name: {...}', with its keys indented further than its name");
         const Yaml& entry = item.nodes.front();
-        const auto isNamed = [&](const Blueprint& child) { return child.name == entry.key; };
-        const auto first = std::ranges::find_if(inherited, isNamed);
 
-        if (entry.kind == Yaml::Kind::Null) {
-            if (std::erase_if(inherited, isNamed) == 0)
-                entry.Fail(fmt::format("there is no '{0}' to remove; to add one, write '{0}: {{}}'", entry.key));
-        } else if (first == inherited.end()) {
+        if (entry.key.find('/') != std::string::npos)
+            ChangeDescendant(object, entry, scope);
+        else if (ParentOf(object, entry.key) == &object)
+            ChangeChildren(object, entry.key, entry, scope);
+        else if (entry.kind == Yaml::Kind::Null)
+            entry.Fail(fmt::format("there is no '{0}' to remove; to add one, write '{0}: {{}}'", entry.key));
+        else
             std::ranges::move(NewChildren(entry, scope), std::back_inserter(added));
-        } else if (entry.Find("use") || entry.Find("repeat")) {
-            const auto position = first - inherited.begin();
-            const std::vector<Blueprint> replacements = NewChildren(entry, scope);
-            std::erase_if(inherited, isNamed);
-            inherited.insert(inherited.begin() + position, replacements.begin(), replacements.end());
-        } else {
-            for (Blueprint& child : inherited)
-                if (isNamed(child))
-                    Apply(child, entry, scope);
-        }
     }
-    std::ranges::move(added, std::back_inserter(inherited));
+    std::ranges::move(added, std::back_inserter(object.children));
 }
 
 void Apply(Blueprint& object, const Yaml& map, const Scope& scope)

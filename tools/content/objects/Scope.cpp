@@ -95,8 +95,11 @@ Scope Scope::WithIndex(int index) const
 
 Json Scope::Value(const Yaml& node) const
 {
-    if (node.kind == Yaml::Kind::Null)
-        node.Fail(fmt::format("'{}' has no value (a '#' outside quotes starts a comment)", node.key));
+    if (node.kind == Yaml::Kind::Null) {
+        if (node.scalar.empty())
+            node.Fail(fmt::format("'{}' has no value (a '#' outside quotes starts a comment)", node.key));
+        return nullptr;
+    }
 
     if (node.kind == Yaml::Kind::Scalar) {
         const std::string& text = node.scalar;
