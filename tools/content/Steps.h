@@ -11,6 +11,7 @@ void BuildArt(Build& build);
 void BuildTemplates(Build& build); // and scenes
 void BuildAnimations(Build& build);
 void BuildPortraits(Build& build);
+void BuildSounds(Build& build);
 void BuildTables(Build& build);
 void BuildTexts(Build& build);
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "tools/content/build/Files.h"
+#include "tools/content/build/SourceError.h"
+
+namespace content {
+
+// A scratch folder in which outside programs work on one source file. It goes, with all it holds, when this does.
+class Workshop {
+public:
+    explicit Workshop(Location source);
+    ~Workshop();
+    Workshop(const Workshop&) = delete;
+    Workshop& operator=(const Workshop&) = delete;
+
+    std::string FileName(std::string_view name) const { return folder / name; }
+
+    // Runs a program, without a shell, and gives what it printed. Throws a SourceError when it fails.
+    std::string Run(std::vector<std::string> arguments, int line = 0) const;
+
+private:
+    Location source;
+    Path folder;
+};
+
+} // namespace content
