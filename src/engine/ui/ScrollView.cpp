@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/DefineComponent.h"
+#include "engine/ui/Grid.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/SpringPosition.h"
 
@@ -36,6 +37,7 @@ Affine LocalTransform(const Object& object)
 
 void AddBoxesBelow(const Object& parent, const Affine& parentToView, std::optional<Rect>& bounds)
 {
+    const bool childrenAreCells = parent.Get<Grid>() != nullptr;
     for (const auto& child : parent.Children()) {
         if (!child->IsActiveSelf() || child->IsDoomed())
             continue;
@@ -43,6 +45,9 @@ void AddBoxesBelow(const Object& parent, const Affine& parentToView, std::option
         if (child->Size() != Vec2(0)) {
             const Rect box = toView.Apply(child->LocalBox());
             bounds = bounds ? bounds->Union(box) : box;
+            // What sticks out of a cell, like a throbbing frame, must not make the ends of the list restless.
+            if (childrenAreCells)
+                continue;
         }
         if (child->ChildCount() == 0 || child->Get<ScrollView>())
             continue;

@@ -1,7 +1,8 @@
 #pragma once
 
 // A window, its object's box, on content that is larger: it clips its children and moves them along one axis by drag,
-// inertia and wheel. The content is whatever has a size below it; rows belong in a child, as a rule one with a Grid.
+// inertia and wheel. The content is whatever has a size below it, where a grid's cells count by their own boxes.
+// Rows that are made at run time belong in a child, since a new child of its own would miss the scrolling so far.
 
 #include "engine/data/Fields.h"
 #include "engine/ui/PointerTarget.h"

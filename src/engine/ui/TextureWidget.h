@@ -11,12 +11,15 @@ class TextureWidget : public Widget {
 public:
     const std::shared_ptr<const Texture>& GetTexture() const { return texture; }
     // Null shows nothing.
-    void SetTexture(std::shared_ptr<const Texture> picture) { texture = std::move(picture); }
+    void SetTexture(std::shared_ptr<const Texture> value);
 
+    void OnCreate() override;
     void Draw(DrawList& list) override;
 
 private:
     std::shared_ptr<const Texture> texture;
+    // The name of the picture that it shows until it is given a texture.
+    std::string picture;
     // Fills the box even if that distorts the picture.
     bool stretch = false;
 };
