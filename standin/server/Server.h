@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 
 class Clock;
 class Json;
@@ -49,5 +50,8 @@ private:
     class Running;
     std::unique_ptr<Running> running;
 };
+
+// The description in tests/players/<name>.json. Throws if there is none.
+Json PreparedPlayer(const std::string& name);
 
 } // namespace standin

@@ -85,9 +85,14 @@ std::string ToPem(auto write)
 
 } // namespace
 
+Certificate CertificateIn(const std::filesystem::path& folder)
+{
+    return {folder / "certificate.pem", folder / "key.pem"};
+}
+
 Certificate EnsureCertificate(const std::filesystem::path& folder)
 {
-    const Certificate files{folder / "certificate.pem", folder / "key.pem"};
+    const Certificate files = CertificateIn(folder);
     if (IsUsable(files))
         return files;
 

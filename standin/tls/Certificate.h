@@ -11,6 +11,9 @@ struct Certificate {
     std::filesystem::path keyFile; // only the user can read it
 };
 
+// Where the certificate of that folder is, or will be.
+Certificate CertificateIn(const std::filesystem::path& folder);
+
 // The certificate kept in `folder`. A new one is made if there is none, or if the one there is damaged or expired.
 // Throws std::runtime_error, naming the file, if it cannot be written.
 Certificate EnsureCertificate(const std::filesystem::path& folder);

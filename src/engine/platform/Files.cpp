@@ -122,3 +122,11 @@ Files::Path Files::ResourceFolder()
 {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "trundle";
 }
+
+Files::Path Files::DefaultDataFolder()
+{
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && Path(dataHome).is_absolute())
+        return Path(dataHome) / "trundle";
+    const char* home = std::getenv("HOME");
+    return Path(home ? home : ".") / ".local/share/trundle";
+}

@@ -35,5 +35,7 @@ std::optional<std::uintmax_t> Size(const Path& file);
 
 // Where this program's resources are: ../share/trundle from its own folder.
 Path ResourceFolder();
+// Where the user's data is when no folder is named: trundle in the XDG data folder.
+Path DefaultDataFolder();
 
 } // namespace Files

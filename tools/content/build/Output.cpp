@@ -63,6 +63,8 @@ void Output::Write(const Path& builtInArchive, const Path& downloadFolder) const
     for (const auto& [package, entries] : packages) {
         if (package == BuiltIn)
             WriteFile(builtInArchive, Zip(FilesOf(entries)));
+        else if (package == Hosted)
+            WriteFile(builtInArchive.parent_path() / (Hosted + ".zip"), Zip(FilesOf(entries)));
         else
             files.push_back({"android/" + package, Zip(FilesOf(entries))});
     }

@@ -10,6 +10,8 @@ namespace content {
 
 // The package name that stands for the built-in resources.
 inline const std::string BuiltIn;
+// The package of pictures that the stand-in server hosts. It is put beside the built-in archive, and never downloaded.
+inline const std::string Hosted = "hosted";
 
 // Everything that one build has made, kept in memory until the whole build has succeeded. Any thread may add to it.
 class Output {

@@ -1,0 +1,68 @@
+#include "standin/sdk/SdkDialog.h"
+
+#include "engine/scene/DefineComponent.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
+#include "foundation/text/TextLoader.h"
+
+namespace standin {
+namespace {
+
+using MV::Language::TextLoader;
+
+constexpr int DepthOverLoadingPopup = 20'000;
+
+} // namespace
+
+DEFINE_COMPONENT(SdkDialog, labelTitle, labelBody, buttonGrid, okButton, cancelButton)
+
+void SdkDialog::Tell(std::string_view page, Arguments arguments, Action<> onClosed)
+{
+    Open(page, arguments, false, [onClosed](bool) { onClosed(); });
+}
+
+void SdkDialog::Ask(std::string_view page, Arguments arguments, Action<bool> onAnswer)
+{
+    Open(page, arguments, true, std::move(onAnswer));
+}
+
+void SdkDialog::Open(std::string_view page, Arguments arguments, bool asks, Action<bool> onAnswer)
+{
+    SdkDialog* dialog = Create<SdkDialog>("Sdk/SdkDialog");
+    if (!dialog)
+        return onAnswer(false);
+    dialog->onAnswer = std::move(onAnswer);
+    dialog->Get<Panel>()->SetDepth(Depth() + DepthOverLoadingPopup);
+
+    const auto text = [&](const char* part) { return TextLoader::GetText(std::string(page) + part); };
+    dialog->labelTitle->SetText(text("_TITLE"));
+    dialog->labelBody->SetText(FormatList(text("_BODY"), arguments));
+    dialog->okButton->GetObject().GetInChildren<Label>()->SetText(asks ? text("_OK") : TextLoader::GetText("SDK_CLOSE"));
+    dialog->cancelButton->SetActive(asks);
+    if (asks)
+        dialog->cancelButton->GetObject().GetInChildren<Label>()->SetText(text("_CANCEL"));
+    dialog->buttonGrid->Reposition();
+}
+
+void SdkDialog::OnCreate()
+{
+    MonoPopupBehaviour::OnCreate();
+    okButton->onClick.Add(Bind([this] { Close(true); }));
+    cancelButton->onClick.Add(Bind([this] { Close(false); }));
+}
+
+void SdkDialog::OnDisable()
+{
+    std::exchange(onAnswer, {})(false);
+}
+
+void SdkDialog::Close(bool agreed)
+{
+    const Action<bool> answer = std::exchange(onAnswer, {});
+    PlaySoundCloseButton();
+    Hide();
+    answer(agreed);
+}
+
+} // namespace standin

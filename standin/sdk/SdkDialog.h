@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/Format.h"
+#include "foundation/popups/MonoPopupBehaviour.h"
+
+#include <initializer_list>
+
+class Grid;
+class Label;
+
+namespace standin {
+
+// The one dialog that stands for every page a platform would show. It is drawn over all else, the loading popup
+// included, and answers exactly once however it is closed, also by a change of scene.
+// A page is the stem of its text keys in assets/text/sdk.yaml, and the arguments fill in its body.
+class SdkDialog : public MonoPopupBehaviour {
+    COMPONENT(SdkDialog, MonoPopupBehaviour)
+
+public:
+    using Arguments = std::initializer_list<FormatArgument>;
+
+    // With `okButton` alone.
+    static void Tell(std::string_view page, Arguments arguments, Action<> onClosed);
+    // The answer is true for `okButton` only.
+    static void Ask(std::string_view page, Arguments arguments, Action<bool> onAnswer);
+
+    void OnCreate() override;
+    void OnDisable() override;
+
+private:
+    static void Open(std::string_view page, Arguments arguments, bool asks, Action<bool> onAnswer);
+    void Close(bool agreed);
+
+    Ref<Label> labelTitle;
+    Ref<Label> labelBody;
+    Ref<Grid> buttonGrid;
+    Ref<Button> okButton;
+    Ref<Button> cancelButton;
+
+    Action<bool> onAnswer;
+};
+
+} // namespace standin
