@@ -8,8 +8,9 @@ namespace standin {
 namespace {
 
 constexpr std::pair<std::string_view, Json (*)(SdkState&, const SdkCall&)> Classes[] = {
-    {"Auth", AnswerAuth},           {"Configuration", AnswerConfiguration}, {"Logger", AnswerConfiguration}, {"IAP", AnswerStore},
-    {"Promotion", AnswerPromotion}, {"Push", AnswerPush},                   {"SocialCorv", AnswerSocial},
+    {"Auth", AnswerAuth},         {"Configuration", AnswerConfiguration}, {"Logger", AnswerConfiguration},
+    {"IAP", AnswerStore},         {"Promotion", AnswerPromotion},         {"Push", AnswerPush},
+    {"SocialCorv", AnswerSocial},
 };
 
 Json Answer(SdkState& state, const SdkCall& call)

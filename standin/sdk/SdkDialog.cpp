@@ -38,7 +38,8 @@ void SdkDialog::Open(std::string_view page, Arguments arguments, bool asks, Acti
     const auto text = [&](const char* part) { return TextLoader::GetText(std::string(page) + part); };
     dialog->labelTitle->SetText(text("_TITLE"));
     dialog->labelBody->SetText(FormatList(text("_BODY"), arguments));
-    dialog->okButton->GetObject().GetInChildren<Label>()->SetText(asks ? text("_OK") : TextLoader::GetText("SDK_CLOSE"));
+    dialog->okButton->GetObject().GetInChildren<Label>()->SetText(asks ? text("_OK")
+                                                                       : TextLoader::GetText("SDK_CLOSE"));
     dialog->cancelButton->SetActive(asks);
     if (asks)
         dialog->cancelButton->GetObject().GetInChildren<Label>()->SetText(text("_CANCEL"));

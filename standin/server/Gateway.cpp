@@ -1,12 +1,12 @@
 #include "standin/server/Gateway.h"
 
 #include "engine/core/Log.h"
+#include "serverlink/packets/InventoryPackets.h"
 #include "standin/server/Realm.h"
 #include "standin/server/hub/Accounts.h"
 #include "standin/server/rules/Commands.h"
 #include "standin/server/rules/Holdings.h"
 #include "standin/server/rules/MerchantRules.h"
-#include "serverlink/packets/InventoryPackets.h"
 #include "standin/tls/Secrets.h"
 
 namespace standin {
@@ -78,7 +78,8 @@ std::string Gateway::Login(const Command& command)
     const auto request = FromJson<LoginReqData>(command.data);
     Database& store = realm.Store();
     Database::Transaction transaction(store);
-    Require(Accounts(store).Verify(request.corvVid, request.corvSessionKey), CORV_AUTH_FAIL, "the hub does not know that token");
+    Require(Accounts(store).Verify(request.corvVid, request.corvSessionKey), CORV_AUTH_FAIL,
+            "the hub does not know that token");
 
     LoginResData answer{.userUid = request.corvVid, .sessionKey = NewSecret(), .sessionExpire = SessionLength / Second};
     realm.WithPlayer(answer.userUid, [&](Turn& turn) { answer.isExistingNickname = !turn.player.nickname.empty(); });
@@ -102,11 +103,13 @@ Gateway::Outcome Gateway::RunInSession(const Command& command)
 
     // Whatever `isRetry` says: the client's connection alert sends a command again as if it were new.
     Outcome outcome;
-    if (const auto stored = store.First("SELECT answer FROM answers WHERE vid = ? AND seq = ?", {envelope.userUid, envelope.seq})) {
+    if (const auto stored =
+            store.First("SELECT answer FROM answers WHERE vid = ? AND seq = ?", {envelope.userUid, envelope.seq})) {
         FromJson(Json::Parse(stored->Text(0)), outcome);
     } else {
         outcome = Judge(command);
-        store.Run("INSERT INTO answers (vid, seq, answer) VALUES (?, ?, ?)", {envelope.userUid, envelope.seq, ToJson(outcome).Dump()});
+        store.Run("INSERT INTO answers (vid, seq, answer) VALUES (?, ?, ?)",
+                  {envelope.userUid, envelope.seq, ToJson(outcome).Dump()});
     }
     transaction.Commit();
     return outcome;
@@ -147,7 +150,8 @@ Json Gateway::Execute(const Command& command)
 Json Gateway::DescribeOfferedAccount(const Command& command)
 {
     const std::int64_t vid = FromJson<GetExistingUserInfoReqData>(command.data).corvVid;
-    Require(Accounts(realm.Store()).OfferedTo(command.envelope.userUid) == vid, CORV_DENIED, "the hub has not offered that account");
+    Require(Accounts(realm.Store()).OfferedTo(command.envelope.userUid) == vid, CORV_DENIED,
+            "the hub has not offered that account");
     GetExistingUserInfoResData answer;
     realm.WithPlayer(vid, [&](Turn& turn) { answer = {AssetRecords(turn), UserRecord(turn.player)}; });
     return ToJson(answer);

@@ -39,9 +39,12 @@ int main(int argc, char** argv)
     std::filesystem::path settingsFile;
     standin::ServerOptions options;
 
-    CLI::App commandLine("Trundle's stand-in server. Once it listens, it prints the settings that lead a client to it.");
-    commandLine.add_option("--data", dataFolder, "The data folder; the server keeps to server/ in it")->type_name("DIR");
-    commandLine.add_option("--port", options.port, "The loopback port; a free one without it")->check(CLI::Range(0, 65535));
+    CLI::App commandLine(
+        "Trundle's stand-in server. Once it listens, it prints the settings that lead a client to it.");
+    commandLine.add_option("--data", dataFolder, "The data folder; the server keeps to server/ in it")
+        ->type_name("DIR");
+    commandLine.add_option("--port", options.port, "The loopback port; a free one without it")
+        ->check(CLI::Range(0, 65535));
     commandLine.add_option("--settings", settingsFile, "Settings that override the defaults")->type_name("FILE");
     commandLine.add_option("--seed", options.seed, "Makes the draws repeatable");
     commandLine.add_flag("--dev", options.dev, "Allows the command DevAddItem");

@@ -7,7 +7,8 @@
 
 namespace standin {
 
-Realm::Realm(const std::filesystem::path& databaseFile, GameTables tables, std::shared_ptr<const Clock> clock, std::uint64_t seed)
+Realm::Realm(const std::filesystem::path& databaseFile, GameTables tables, std::shared_ptr<const Clock> clock,
+             std::uint64_t seed)
     : database(databaseFile), tables(std::move(tables)), clock(std::move(clock)), dice(seed)
 {}
 

@@ -14,7 +14,8 @@ namespace standin {
 // lets one request in at a time.
 class Realm {
 public:
-    Realm(const std::filesystem::path& databaseFile, GameTables tables, std::shared_ptr<const Clock> clock, std::uint64_t seed);
+    Realm(const std::filesystem::path& databaseFile, GameTables tables, std::shared_ptr<const Clock> clock,
+          std::uint64_t seed);
 
     Database& Store() { return database; }
     Millis Now() const;

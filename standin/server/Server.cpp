@@ -51,7 +51,8 @@ private:
     {
         try {
             Files::MakeFolder(options.dataFolder);
-            listener.Prepare(EnsureCertificate(options.dataFolder), [this](const WebRequest& request) { return Answer(request); });
+            listener.Prepare(EnsureCertificate(options.dataFolder),
+                             [this](const WebRequest& request) { return Answer(request); });
             site.emplace(options, settings, clock);
         } catch (const std::exception& error) {
             Log::Error("the server cannot start: {}", error.what());
@@ -69,7 +70,8 @@ private:
         Fault fault;
         WebReply reply;
         try {
-            reply = site->Answer(request, [&](const Exchange& exchange) { return fault = faultHook ? faultHook(exchange) : Fault{}; });
+            reply = site->Answer(
+                request, [&](const Exchange& exchange) { return fault = faultHook ? faultHook(exchange) : Fault{}; });
         } catch (const std::exception& error) {
             Log::Error("server: {}", error.what());
             return {.status = 500, .body = "the server failed"};

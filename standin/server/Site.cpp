@@ -37,11 +37,15 @@ bool TakePrefix(std::string_view& text, std::string_view prefix)
 } // namespace
 
 Site::Site(const ServerOptions& options, const ClientSettings& settings, std::shared_ptr<const Clock> clock)
-    : contentFolder(Files::ResourceFolder() / "content"), pictures(Package::Open(Files::ResourceFolder() / "hosted.zip")),
+    : contentFolder(Files::ResourceFolder() / "content"),
+      pictures(Package::Open(Files::ResourceFolder() / "hosted.zip")),
       key(MustRead(settings.certificate), settings.salt),
-      realm(options.dataFolder / "server.db", GameTables(contentFolder, key), std::move(clock), options.seed.value_or(std::random_device()())),
+      realm(options.dataFolder / "server.db", GameTables(contentFolder, key), std::move(clock),
+            options.seed.value_or(std::random_device()())),
       gateway(realm, key, options.dev,
-              [this, url = settings.hub + "/content"] { return GetCdnInfoResData{url, Manifest()["Version"].Dump()}; }),
+              [this, url = settings.hub + "/content"] {
+                  return GetCdnInfoResData{url, Manifest()["Version"].Dump()};
+              }),
       hub(realm, settings.imageHostLive)
 {
     if (!pictures)
@@ -61,7 +65,8 @@ WebReply Site::Answer(const WebRequest& request, const FaultHook& faultFor)
     if (fault.kind == Fault::LoseRequest)
         return {.breakOff = true};
     if (fault.kind == Fault::Refuse)
-        return command ? WebReply{.body = gateway.Refuse(*command, fault.code, "as the fault hook asked")} : WebReply{.status = 503};
+        return command ? WebReply{.body = gateway.Refuse(*command, fault.code, "as the fault hook asked")}
+                       : WebReply{.status = 503};
 
     if (command)
         return {.body = gateway.Answer(*command)};
@@ -110,8 +115,9 @@ WebReply Site::AnswerHub(std::string_view call, const std::string& body)
 WebReply Site::ContentFile(std::string_view name) const
 {
     const Json manifest = Manifest();
-    const bool listed = name == ManifestName ||
-                        std::ranges::any_of(manifest["files"].AsArray(), [&](const Json& file) { return file["name"].AsString() == name; });
+    const bool listed = name == ManifestName || std::ranges::any_of(manifest["files"].AsArray(), [&](const Json& file) {
+                            return file["name"].AsString() == name;
+                        });
     return Found(listed ? Files::Read(contentFolder / name) : std::nullopt, "application/octet-stream");
 }
 

@@ -92,10 +92,15 @@ TEST_F(Gateway, AFaultStrikesBeforeOrAfterTheCommitAndTheResendPaysOnce)
 {
     WireClient client = Player("midgame");
     const int bought = FromJson<int>(client.Do("BuyStoreItem", BuyGold)["addedAssetData"]["count"]);
-    for (const auto& [kind, commits] : {std::pair{Fault::LoseRequest, false}, {Fault::Refuse, false}, {Fault::LoseAnswer, true}, {Fault::DamageAnswer, true}}) {
+    for (const auto& [kind, commits] : {std::pair{Fault::LoseRequest, false},
+                                        {Fault::Refuse, false},
+                                        {Fault::LoseAnswer, true},
+                                        {Fault::DamageAnswer, true}}) {
         SCOPED_TRACE(kind);
         const int gold = client.Held(Gold);
-        server.SetFaultHook([kind = kind](const standin::Exchange& exchange) { return exchange.command == "BuyStoreItem" ? Fault{kind} : Fault{}; });
+        server.SetFaultHook([kind = kind](const standin::Exchange& exchange) {
+            return exchange.command == "BuyStoreItem" ? Fault{kind} : Fault{};
+        });
         EXPECT_EQ(client.Code("BuyStoreItem", BuyGold), kind == Fault::Refuse ? 500 : 0);
         const int number = client.seq;
         EXPECT_EQ(client.Held(Gold), gold + (commits ? bought : 0));
@@ -108,9 +113,12 @@ TEST_F(Gateway, AFaultStrikesBeforeOrAfterTheCommitAndTheResendPaysOnce)
 
 TEST_F(Gateway, ADelayedAnswerHoldsUpNeitherOthersNorTheShutdown)
 {
-    std::optional<standin::Server> second(std::in_place, standin::ServerOptions{data.Path() / "server"}, ClientSettings::Load(), clock);
+    std::optional<standin::Server> second(std::in_place, standin::ServerOptions{data.Path() / "server"},
+                                          ClientSettings::Load(), clock);
     std::atomic<bool> arrived = false;
-    second->SetFaultHook([&](const standin::Exchange&) { return arrived.exchange(true) ? Fault{} : Fault{Fault::DelayAnswer, std::chrono::hours(1)}; });
+    second->SetFaultHook([&](const standin::Exchange&) {
+        return arrived.exchange(true) ? Fault{} : Fault{Fault::DelayAnswer, std::chrono::hours(1)};
+    });
     const std::string page = second->Settings().hub + "/check.php";
     const HttpRequest held = HttpRequest::Get(page);
     while (!arrived)
@@ -138,7 +146,8 @@ TEST_F(Gateway, ItServesWhatTheManifestListsAndNothingElse)
     const Json manifest = Json::Parse(Finished(HttpRequest::Get(base + "version")).Body());
     ASSERT_FALSE(manifest["files"].AsArray().empty());
     for (const Json& file : manifest["files"].AsArray())
-        EXPECT_EQ(std::ssize(Finished(HttpRequest::Get(base + file["name"].AsString())).Body()), file["size"].AsInteger());
+        EXPECT_EQ(std::ssize(Finished(HttpRequest::Get(base + file["name"].AsString())).Body()),
+                  file["size"].AsInteger());
 
     for (const char* path : {"..%2fconfig%2fsettings.json", "%2fetc%2fpasswd", "android", ""})
         EXPECT_THAT(Finished(HttpRequest::Get(base + path)).Error(), testing::HasSubstr("404")) << path;
@@ -149,7 +158,8 @@ TEST_F(Gateway, AWrongSaltStopsTheStartWithTheReason)
     ClientSettings settings = ClientSettings::Load();
     settings.salt = "other";
     const standin::Server broken({data.Path() / "broken"}, settings, clock);
-    EXPECT_THAT([&] { broken.WaitUntilReady(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("salt")));
+    EXPECT_THAT([&] { broken.WaitUntilReady(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("salt")));
 }
 
 } // namespace

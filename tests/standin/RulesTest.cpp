@@ -43,48 +43,48 @@ TEST_F(Rules, ANewPlayerIsRefusedWhatIsNotOpenYet)
 {
     WireClient client = NewPlayer();
     ExpectRefusals(client, {
-        {"NoSuchCommand", "{}", 301},
-        {"StartGame", R"({"stageId":"first"})", 301},
-        {"DevAddItem", R"({"itemId":101,"itemCount":5})", 301},
-        {"GetExistingUserInfo", R"({"corvVid":10000001})", 602},
-        {"StartGame", R"({"stageId":7})", 361},
-        {"StartGame", R"({"stageId":20002})", 421},
-        {"EndGame", R"({"stageId":20001,"result":1})", 501},
-        {"UpgradeStage", R"({"stageId":20001})", 421},
-        {"EnterTomb", "null", 421},
-        {"OpenArtifactSlot", R"({"slotIndex":0})", 421},
-        {"TryFreeGamble", R"({"productId":1010})", 421},
-        {"TryGamble", R"({"productId":1011})", 421},
-        {"UpgradeArtifact", R"({"id":30001})", 501},
-        {"ClearMainQuest", R"({"mainQuestId":1})", 501},
-        {"GetSubQuest", R"({"type":1})", 412},
-        {"TransferPostItem", R"({"uid":999,"itemId":201})", 302},
-    });
+                               {"NoSuchCommand", "{}", 301},
+                               {"StartGame", R"({"stageId":"first"})", 301},
+                               {"DevAddItem", R"({"itemId":101,"itemCount":5})", 301},
+                               {"GetExistingUserInfo", R"({"corvVid":10000001})", 602},
+                               {"StartGame", R"({"stageId":7})", 361},
+                               {"StartGame", R"({"stageId":20002})", 421},
+                               {"EndGame", R"({"stageId":20001,"result":1})", 501},
+                               {"UpgradeStage", R"({"stageId":20001})", 421},
+                               {"EnterTomb", "null", 421},
+                               {"OpenArtifactSlot", R"({"slotIndex":0})", 421},
+                               {"TryFreeGamble", R"({"productId":1010})", 421},
+                               {"TryGamble", R"({"productId":1011})", 421},
+                               {"UpgradeArtifact", R"({"id":30001})", 501},
+                               {"ClearMainQuest", R"({"mainQuestId":1})", 501},
+                               {"GetSubQuest", R"({"type":1})", 412},
+                               {"TransferPostItem", R"({"uid":999,"itemId":201})", 302},
+                           });
 }
 
 TEST_F(Rules, ARefusalHalfwayThroughACommandTakesNothing)
 {
     WireClient client = Player("midgame", R"({"holdings":{"101":0,"102":0,"103":0,"201":0,"2001":1}})");
     ExpectRefusals(client, {
-        {"MakeItem", R"({"craftId":1,"itemId":2001})", 403},
-        {"MakeItem", R"({"craftId":1,"itemId":5005})", 302},
-        {"UpgradeStage", R"({"stageId":20001})", 402},
-        {"UpgradeArtifact", R"({"id":30001})", 403},
-        {"UpgradeMerchantAbility", R"({"type":1})", 403},
-        {"UpgradeMerchantAbility", R"({"type":5})", 302},
-        {"OpenArtifactSlot", R"({"slotIndex":1})", 403},
-        {"OpenArtifactSlot", R"({"slotIndex":0})", 411},
-        {"EquipArtifact", R"({"artifactId":30001,"slotIndex":4})", 421},
-        {"EquipArtifact", R"({"artifactId":30001,"slotIndex":-1})", 302},
-        {"StartGame", R"({"stageId":20001})", 404},
-        {"BuyStoreItem", R"({"hcProductId":2001})", 404},
-        {"BuyStoreItem", R"({"hcProductId":1011})", 302},
-        {"TryFreeGamble", R"({"productId":1012})", 302},
-        {"SellItem", R"({"itemId":1101,"itemUid":1101,"itemCount":-5})", 302},
-        {"SellItem", R"({"itemId":1101,"itemUid":1101,"itemCount":2147483647})", 404},
-        {"SellItem", R"({"itemId":105,"itemUid":105,"itemCount":1})", 302},
-        {"SelectTombLevel", R"({"tombLevel":102})", 421},
-    });
+                               {"MakeItem", R"({"craftId":1,"itemId":2001})", 403},
+                               {"MakeItem", R"({"craftId":1,"itemId":5005})", 302},
+                               {"UpgradeStage", R"({"stageId":20001})", 402},
+                               {"UpgradeArtifact", R"({"id":30001})", 403},
+                               {"UpgradeMerchantAbility", R"({"type":1})", 403},
+                               {"UpgradeMerchantAbility", R"({"type":5})", 302},
+                               {"OpenArtifactSlot", R"({"slotIndex":1})", 403},
+                               {"OpenArtifactSlot", R"({"slotIndex":0})", 411},
+                               {"EquipArtifact", R"({"artifactId":30001,"slotIndex":4})", 421},
+                               {"EquipArtifact", R"({"artifactId":30001,"slotIndex":-1})", 302},
+                               {"StartGame", R"({"stageId":20001})", 404},
+                               {"BuyStoreItem", R"({"hcProductId":2001})", 404},
+                               {"BuyStoreItem", R"({"hcProductId":1011})", 302},
+                               {"TryFreeGamble", R"({"productId":1012})", 302},
+                               {"SellItem", R"({"itemId":1101,"itemUid":1101,"itemCount":-5})", 302},
+                               {"SellItem", R"({"itemId":1101,"itemUid":1101,"itemCount":2147483647})", 404},
+                               {"SellItem", R"({"itemId":105,"itemUid":105,"itemCount":1})", 302},
+                               {"SelectTombLevel", R"({"tombLevel":102})", 421},
+                           });
 }
 
 TEST_F(Rules, NothingRisesBeyondItsHighestLevel)
@@ -92,13 +92,13 @@ TEST_F(Rules, NothingRisesBeyondItsHighestLevel)
     WireClient client = Player("endgame");
     EXPECT_EQ(client.State().mainQuestData.cleared, 1);
     ExpectRefusals(client, {
-        {"UpgradeInventory", "{}", 413},
-        {"UpgradeMerchantAbility", R"({"type":4})", 413},
-        {"UpgradeArtifact", R"({"id":30001})", 413},
-        {"UpgradeStage", R"({"stageId":20001})", 413},
-        {"EquipArtifact", R"({"artifactId":30005,"slotIndex":0})", 412},
-        {"ClearMainQuest", R"({"mainQuestId":25})", 501},
-    });
+                               {"UpgradeInventory", "{}", 413},
+                               {"UpgradeMerchantAbility", R"({"type":4})", 413},
+                               {"UpgradeArtifact", R"({"id":30001})", 413},
+                               {"UpgradeStage", R"({"stageId":20001})", 413},
+                               {"EquipArtifact", R"({"artifactId":30005,"slotIndex":0})", 412},
+                               {"ClearMainQuest", R"({"mainQuestId":25})", 501},
+                           });
 }
 
 TEST_F(Rules, ANicknameIsWellFormedAndUnique)
@@ -106,8 +106,8 @@ TEST_F(Rules, ANicknameIsWellFormedAndUnique)
     Player("midgame");
     WireClient client = NewPlayer();
     const std::pair<const char*, int> cases[] = {
-        {"", 415}, {"a", 415}, {"가", 415}, {"thirteenchars", 415}, {"two words", 415}, {"x');--", 415}, {"ㄱㄴ", 415},
-        {"midWAY", 414}, {"가나다라마바사아자차Z9", 200}, {"Another", 501},
+        {"", 415},       {"a", 415},    {"가", 415},     {"thirteenchars", 415},          {"two words", 415},
+        {"x');--", 415}, {"ㄱㄴ", 415}, {"midWAY", 414}, {"가나다라마바사아자차Z9", 200}, {"Another", 501},
     };
     for (const auto& [nickname, code] : cases)
         EXPECT_EQ(client.Code("RegisterNickname", Json::Object({{"nickname", nickname}}).Dump()), code) << nickname;
@@ -128,7 +128,8 @@ TEST_F(Rules, EnergyComesBackByTheClockUpToTheCapacity)
     clock->Advance(period - 0.25);
     EXPECT_EQ(ToJson(Asset(client, Energy)), ToJson(AssetNetData{Energy, spent.count, 1}));
     clock->Advance(period + 10.25);
-    EXPECT_EQ(ToJson(Asset(client, Energy)), ToJson(AssetNetData{Energy, spent.count + 2, spent.remainingTimestamp - 10}));
+    EXPECT_EQ(ToJson(Asset(client, Energy)),
+              ToJson(AssetNetData{Energy, spent.count + 2, spent.remainingTimestamp - 10}));
     clock->Advance(period * 50);
     EXPECT_EQ(ToJson(Asset(client, Energy)), ToJson(full));
 }
@@ -193,7 +194,10 @@ TEST_F(Rules, SubQuestsFillTheirSlotsPayHeartsAndWaitAfterAGiveUp)
         quests.push_back(answer["returnData"]);
     ASSERT_EQ(quests.size(), 3U);
     const auto naming = [](const Json& quest, const char* key, Json value) {
-        return Json::Object({{"subQuestUid", quest["subQuestData"]["uid"]}, {"subQuestId", quest["subQuestData"]["quest_id"]}, {key, value}}).Dump();
+        return Json::Object({{"subQuestUid", quest["subQuestData"]["uid"]},
+                             {"subQuestId", quest["subQuestData"]["quest_id"]},
+                             {key, value}})
+            .Dump();
     };
 
     const Json::Array& steps = quests[0]["subQuestMemberDataGroup"].AsArray();
@@ -241,7 +245,8 @@ TEST_F(Rules, TheTombIsClimbedInOrderAndResetsWeekly)
     client.Do("EndTombGame", R"({"tombId":40001,"result":1})");
     EXPECT_EQ(client.Code("StartTombGame", R"({"tombId":40001,"assetType":105})"), 501);
     EXPECT_EQ(client.Do("EnterTomb", "null")["currentTombData"], ToJson(TombNetData{0, 102, 0, 0}));
-    EXPECT_EQ(client.Do("SelectTombLevel", R"({"tombLevel":102})")["selectedTombData"], ToJson(TombNetData{102, 102, 40013, 0}));
+    EXPECT_EQ(client.Do("SelectTombLevel", R"({"tombLevel":102})")["selectedTombData"],
+              ToJson(TombNetData{102, 102, 40013, 0}));
 }
 
 TEST_F(Rules, EachDayMailsOneRewardAndMailIsTakenOnceOrExpires)

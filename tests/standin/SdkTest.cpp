@@ -157,7 +157,8 @@ TEST_F(Plugin, LinkingASecondGuestLeadsToTheChoiceOfAccounts)
     EXPECT_NE(linked.current.uid, "");
 
     std::string picture;
-    SocialCorv::getMyProfile([&](const ResultAPI&, const std::vector<ProfileCorv>& list) { picture = list.at(0).profileImageUrl; });
+    SocialCorv::getMyProfile(
+        [&](const ResultAPI&, const std::vector<ProfileCorv>& list) { picture = list.at(0).profileImageUrl; });
     Settle();
     EXPECT_THAT(Finished(HttpRequest::Get(picture)).Body(), testing::StartsWith("\x89PNG"));
 
@@ -203,7 +204,8 @@ TEST_F(Plugin, APurchaseArrivesAsMailOnceEvenWhenItIsCutOff)
     }
 
     const std::string package = Shop("spot1").at(0).gamePid;
-    server.SetFaultHook([](const standin::Exchange& e) { return e.path == "/hub/deliver" ? Fault{Fault::LoseRequest} : Fault{}; });
+    server.SetFaultHook(
+        [](const standin::Exchange& e) { return e.path == "/hub/deliver" ? Fault{Fault::LoseRequest} : Fault{}; });
     IAP::purchase(package, HearCode());
     Tap("okButton");
     EXPECT_EQ(code, CorvResult::NETWORK);
@@ -243,7 +245,9 @@ TEST_F(Plugin, ViewsReportTheirEventsAndACallCanBeMadeToFail)
 {
     using enum PromotionEventType;
     std::vector<std::pair<int, PromotionEventType>> events;
-    const auto hear = [&](const ResultAPI& result, PromotionEventType event, const OfferwallReward&) { events.emplace_back(result.errorCode, event); };
+    const auto hear = [&](const ResultAPI& result, PromotionEventType event, const OfferwallReward&) {
+        events.emplace_back(result.errorCode, event);
+    };
     const auto heard = [&] { return std::exchange(events, {}); };
     using testing::ElementsAre, testing::Pair;
 

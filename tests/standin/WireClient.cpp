@@ -10,7 +10,9 @@ HttpRequest Finished(HttpRequest request)
     return request;
 }
 
-WireClient::WireClient(ClientSettings given) : settings(std::move(given)), key(Files::Read(settings.certificate).value(), settings.salt) {}
+WireClient::WireClient(ClientSettings given)
+    : settings(std::move(given)), key(Files::Read(settings.certificate).value(), settings.salt)
+{}
 
 Json WireClient::Resend(int number, const std::string& command, const std::string& data)
 {
@@ -48,7 +50,8 @@ int WireClient::Login(const standin::HubAccount& account)
 int WireClient::Held(int itemId)
 {
     const GetUserInfoResData state = State();
-    if (const auto asset = std::ranges::find(state.assetData, itemId, &AssetNetData::id); asset != state.assetData.end())
+    if (const auto asset = std::ranges::find(state.assetData, itemId, &AssetNetData::id);
+        asset != state.assetData.end())
         return asset->count;
     const auto stack = std::ranges::find(state.inventoryData, itemId, &InventoryNetData::item_id);
     return stack == state.inventoryData.end() ? 0 : stack->item_count;

@@ -31,7 +31,8 @@ void FinishLogin(SdkState& state, const SdkCall& call, std::string_view loginTyp
     // A guest whose token is not kept would play for nothing.
     if (!state.Save())
         return call.Fail(CorvResult::UNKNOWN);
-    Json::Members fields{{"loginType", answer.offered ? "SELECT" : loginType}, {"currentAccount", AccountJson(*answer.account)}};
+    Json::Members fields{{"loginType", answer.offered ? "SELECT" : loginType},
+                         {"currentAccount", AccountJson(*answer.account)}};
     if (answer.offered)
         fields.emplace_back("usedAccount", AccountJson(*answer.offered));
     call.Succeed(std::move(fields));
@@ -39,8 +40,9 @@ void FinishLogin(SdkState& state, const SdkCall& call, std::string_view loginTyp
 
 void SignIn(SdkState& state, LoginCall call, std::string loginType, std::string_view route, std::string subject = {})
 {
-    state.AskHubFor(*call, route, std::move(subject),
-                    [&state, call, loginType](const HubAnswer& answer) { FinishLogin(state, *call, loginType, answer); });
+    state.AskHubFor(*call, route, std::move(subject), [&state, call, loginType](const HubAnswer& answer) {
+        FinishLogin(state, *call, loginType, answer);
+    });
 }
 
 void SignInNewGuest(SdkState& state, LoginCall call)
@@ -50,7 +52,9 @@ void SignInNewGuest(SdkState& state, LoginCall call)
             return call->Fail(CorvResult::NETWORK);
         HubAnswer answer;
         if ((*guest)["vid"].IsString() && (*guest)["did"].IsString() && (*guest)["accessToken"].IsString())
-            answer.account = HubAccount{.vid = (*guest)["vid"].AsString(), .did = (*guest)["did"].AsString(), .accessToken = (*guest)["accessToken"].AsString()};
+            answer.account = HubAccount{.vid = (*guest)["vid"].AsString(),
+                                        .did = (*guest)["did"].AsString(),
+                                        .accessToken = (*guest)["accessToken"].AsString()};
         FinishLogin(state, *call, "GUEST", answer);
     });
 }
@@ -86,7 +90,8 @@ std::string Summary(const Json& choice)
     if (!choice["data"].IsObject())
         return summary;
     for (const auto& [name, value] : choice["data"].AsObject()) {
-        const std::string wording = MV::Language::TextLoader::GetText("SDK_CHOICE_" + ReplaceAll(name, " ", "_"), name + " {0}");
+        const std::string wording =
+            MV::Language::TextLoader::GetText("SDK_CHOICE_" + ReplaceAll(name, " ", "_"), name + " {0}");
         summary += (summary.empty() ? "" : ", ") + Format(wording, value.IsString() ? value.AsString() : value.Dump());
     }
     return summary;
@@ -95,12 +100,13 @@ std::string Summary(const Json& choice)
 // Declining leaves both accounts as they are, so no tap can cost the player their progress.
 void ShowLoginSelection(SdkState& state, const SdkCall& call)
 {
-    SdkDialog::Ask("SDK_CHOICE", {Summary(call["selectData"]), Summary(call["currentData"])}, [&state, call](bool agreed) {
-        if (agreed)
-            Choose(state, call, SdkCall(call["selectData"]).Text("vid"));
-        else
-            call.Fail(CorvResult::CANCELED);
-    });
+    SdkDialog::Ask("SDK_CHOICE", {Summary(call["selectData"]), Summary(call["currentData"])},
+                   [&state, call](bool agreed) {
+                       if (agreed)
+                           Choose(state, call, SdkCall(call["selectData"]).Text("vid"));
+                       else
+                           call.Fail(CorvResult::CANCELED);
+                   });
 }
 
 void Logout(SdkState& state, const SdkCall& call)
@@ -150,7 +156,8 @@ Json AnswerAuth(SdkState& state, const SdkCall& call)
     else if (method == "showTerms")
         SdkDialog::Tell("SDK_TERMS", {}, [call] { call.Succeed(); });
     else if (method == "showAdultConfirm")
-        SdkDialog::Ask("SDK_ADULT", {}, [call](bool agreed) { call.Reply(agreed ? CorvResult::SUCCESS : CorvResult::CANCELED); });
+        SdkDialog::Ask("SDK_ADULT", {},
+                       [call](bool agreed) { call.Reply(agreed ? CorvResult::SUCCESS : CorvResult::CANCELED); });
     else
         call.Fail(CorvResult::NOT_SUPPORTED);
     return {};

@@ -5,7 +5,8 @@ namespace {
 
 void ReportConsent(const SdkDevice& device, const SdkCall& call)
 {
-    call.Succeed({{"remotePush", Json::Object({{"isAgreeNotice", device.agreesToNotices}, {"isAgreeNight", device.agreesToNightNotices}})}});
+    call.Succeed({{"remotePush", Json::Object({{"isAgreeNotice", device.agreesToNotices},
+                                               {"isAgreeNight", device.agreesToNightNotices}})}});
 }
 
 void SetConsent(SdkState& state, const SdkCall& call)

@@ -15,7 +15,8 @@ void GetShopInfo(SdkState& state, const SdkCall& call)
     state.AskHubFor(call, "shop", call.Text("locationCode"), [&state, call](const HubAnswer& answer) {
         for (const HubProduct& product : answer.products)
             state.products[product.gamePid] = product;
-        const Json shop = Json::Object({{"locationCode", call["locationCode"]}, {"productList", ToJson(answer.products)}});
+        const Json shop =
+            Json::Object({{"locationCode", call["locationCode"]}, {"productList", ToJson(answer.products)}});
         call.Reply(CodeOf(answer), {{"iapShop", shop}, {"balance", 0}});
     });
 }
@@ -30,7 +31,8 @@ void PayAndDeliver(SdkState& state, const SdkCall& call)
             // A restore that came in between has delivered it.
             if (delivery.products.empty() || delivery.transactionIds.empty())
                 return call.Succeed();
-            call.Succeed({{"iapProduct", ToJson(delivery.products.back())}, {"iapTransactionId", delivery.transactionIds.back()}});
+            call.Succeed({{"iapProduct", ToJson(delivery.products.back())},
+                          {"iapTransactionId", delivery.transactionIds.back()}});
         });
     });
 }
@@ -41,12 +43,13 @@ void Purchase(SdkState& state, const SdkCall& call)
     if (listed == state.products.end())
         return call.Fail(CorvResult::INVALID_PARAM);
     const HubProduct& product = listed->second;
-    SdkDialog::Ask("SDK_PURCHASE", {product.title, product.description, product.displayPrice}, [&state, call](bool agreed) {
-        if (agreed)
-            PayAndDeliver(state, call);
-        else
-            call.Fail(CorvResult::CANCELED);
-    });
+    SdkDialog::Ask("SDK_PURCHASE", {product.title, product.description, product.displayPrice},
+                   [&state, call](bool agreed) {
+                       if (agreed)
+                           PayAndDeliver(state, call);
+                       else
+                           call.Fail(CorvResult::CANCELED);
+                   });
 }
 
 void Restore(SdkState& state, const SdkCall& call)

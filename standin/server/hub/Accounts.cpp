@@ -26,7 +26,11 @@ std::int64_t Accounts::Device(const std::string& deviceKey)
 
 std::int64_t Accounts::AddGuest(std::int64_t did)
 {
-    return NumberIn(store.First("INSERT INTO accounts (vid, did) SELECT COALESCE(MAX(vid) + 1, ?), ? FROM accounts RETURNING vid", {FirstVid, did})).value();
+    return NumberIn(
+               store.First(
+                   "INSERT INTO accounts (vid, did) SELECT COALESCE(MAX(vid) + 1, ?), ? FROM accounts RETURNING vid",
+                   {FirstVid, did}))
+        .value();
 }
 
 HubAccount Accounts::SignIn(std::int64_t vid)
@@ -45,7 +49,8 @@ void Accounts::SignOut(std::int64_t vid)
 
 bool Accounts::Verify(std::int64_t vid, const std::string& accessToken)
 {
-    return store.First("SELECT 1 FROM accounts WHERE vid = ? AND tokenHash = ?", {vid, HashOfSecret(accessToken)}).has_value();
+    return store.First("SELECT 1 FROM accounts WHERE vid = ? AND tokenHash = ?", {vid, HashOfSecret(accessToken)})
+        .has_value();
 }
 
 HubAccount Accounts::Describe(std::int64_t vid)

@@ -14,7 +14,8 @@ constexpr Goods LinkReward{item::Crystal, 50};
 
 } // namespace
 
-Hub::Hub(Realm& realm, std::string imageHost) : realm(realm), accounts(realm.Store()), imageHost(std::move(imageHost)) {}
+Hub::Hub(Realm& realm, std::string imageHost) : realm(realm), accounts(realm.Store()), imageHost(std::move(imageHost))
+{}
 
 std::optional<Json> Hub::Answer(std::string_view call, const Json& request)
 {
@@ -23,9 +24,9 @@ std::optional<Json> Hub::Answer(std::string_view call, const Json& request)
         HubAnswer (Hub::*answer)(const Caller&);
     };
     static constexpr Route SignedInRoutes[] = {
-        {"resume", &Hub::Resume},   {"logout", &Hub::SignOut},     {"link", &Hub::Link}, {"choose", &Hub::Choose},
-        {"profile", &Hub::Profile}, {"comment", &Hub::SetComment}, {"shop", &Hub::Shop}, {"pay", &Hub::Pay},
-        {"deliver", &Hub::Deliver},
+        {"resume", &Hub::Resume}, {"logout", &Hub::SignOut},  {"link", &Hub::Link},
+        {"choose", &Hub::Choose}, {"profile", &Hub::Profile}, {"comment", &Hub::SetComment},
+        {"shop", &Hub::Shop},     {"pay", &Hub::Pay},         {"deliver", &Hub::Deliver},
     };
 
     Caller caller{FromJson<HubRequest>(request)};
@@ -150,7 +151,8 @@ HubAnswer Hub::Deliver(const Caller& caller)
 {
     HubAnswer answer;
     Database& store = realm.Store();
-    for (const auto& order : store.Run("SELECT id, product FROM orders WHERE vid = ? AND NOT delivered", {caller.account})) {
+    for (const auto& order :
+         store.Run("SELECT id, product FROM orders WHERE vid = ? AND NOT delivered", {caller.account})) {
         const Offer* offer = FindOffer(order.Text(1));
         if (!offer)
             throw DatabaseError("order " + order.Text(0) + " is for a product that the store no longer has");
@@ -174,8 +176,8 @@ bool Hub::HasPendingOrder(const Caller& caller)
 
 bool Hub::IsSoldOut(const Caller& caller, const Offer& offer)
 {
-    return offer.soldOnce &&
-           realm.Store().First("SELECT 1 FROM orders WHERE vid = ? AND product = ? AND delivered", {caller.account, offer.id});
+    return offer.soldOnce && realm.Store().First("SELECT 1 FROM orders WHERE vid = ? AND product = ? AND delivered",
+                                                 {caller.account, offer.id});
 }
 
 } // namespace standin

@@ -59,7 +59,8 @@ void Send(WebReply reply, httplib::Response& response)
     response.status = reply.status;
     // A connection that closed without a byte would be taken for a stale one, and the request silently repeated.
     if (reply.breakOff)
-        response.set_content_provider(reply.body.size() + 1, reply.contentType, [](auto, auto, auto&) { return false; });
+        response.set_content_provider(reply.body.size() + 1, reply.contentType,
+                                      [](auto, auto, auto&) { return false; });
     else
         response.set_content(reply.body, reply.contentType);
 }
@@ -129,7 +130,9 @@ void HttpsListener::Prepare(const Certificate& certificate, Handler handler)
     const auto withBody = [handler](const httplib::Request& request, httplib::Response& response,
                                     const httplib::ContentReader& read) {
         std::string body;
-        const auto append = [&](const char* data, std::size_t size) { return body.append(data, size).size() <= LongestBody; };
+        const auto append = [&](const char* data, std::size_t size) {
+            return body.append(data, size).size() <= LongestBody;
+        };
         // Left to itself, the library waits for the body of a request that has none.
         const bool announced = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
         if (request.is_multipart_form_data() || (announced && !read(append)))

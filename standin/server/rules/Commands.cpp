@@ -22,8 +22,8 @@ struct Route {
 
 template <class Packet, auto Rule>
 constexpr Route RouteTo{Packet::ApiName, [](Turn& turn, const Json& data) {
-    return ToJson(Rule(turn, FromJson<decltype(Packet::requestData)>(data)));
-}};
+                            return ToJson(Rule(turn, FromJson<decltype(Packet::requestData)>(data)));
+                        }};
 
 constexpr Route Routes[] = {
     RouteTo<GetUserInfoReqPacket, GetUserInfo>,

@@ -50,7 +50,8 @@ const RowType& Row(const GameTables::Table<RowType>& table, int key)
 {
     const RowType* row = table.GetInfo(key);
     if (!row)
-        throw Refusal(NetErrorCode::GAME_DATA_NOT_EXIST, std::string(RowType::File) + " has no row " + std::to_string(key));
+        throw Refusal(NetErrorCode::GAME_DATA_NOT_EXIST,
+                      std::string(RowType::File) + " has no row " + std::to_string(key));
     return *row;
 }
 

@@ -75,7 +75,8 @@ UpgradeMerchantResData UpgradeMerchant(Turn& turn, const UpgradeMerchantReqData&
     if (ability.questCounter)
         ++(turn.player.mainQuest.*ability.questCounter);
     Refill(turn); // a larger energy store starts to fill now
-    return {.merchantAbilityType = request.type, .abilityLevel = level, .usedAssetData = {.id = item::Gold, .count = cost}};
+    return {
+        .merchantAbilityType = request.type, .abilityLevel = level, .usedAssetData = {.id = item::Gold, .count = cost}};
 }
 
 RegisterNicknameResData RegisterNickname(Turn& turn, const RegisterNicknameReqData& request)

@@ -17,7 +17,8 @@ void ClearStages(Turn& turn, const PlayerDescription& description)
     for (const auto& stage : turn.tables.stages.ToList()) {
         if (stage.dungeonNum > description.clearedDungeons && further-- <= 0)
             break;
-        turn.player.stages[stage.idNum] = {.heroLevel = std::clamp(description.heroLevel, 1, HighestHeroLevel), .clears = 1, .hasKey = true};
+        turn.player.stages[stage.idNum] = {
+            .heroLevel = std::clamp(description.heroLevel, 1, HighestHeroLevel), .clears = 1, .hasKey = true};
     }
 }
 
@@ -43,7 +44,8 @@ void Stock(Turn& turn, const PlayerDescription& description)
     FillRefills(turn);
     for (const auto& row : turn.tables.items.ToList()) {
         if (row.eCategory != ItemCategoryType::Currency)
-            Grant(turn, {row.IDNum, row.eCategory == ItemCategoryType::Material ? description.materials : description.goods});
+            Grant(turn,
+                  {row.IDNum, row.eCategory == ItemCategoryType::Material ? description.materials : description.goods});
     }
     for (const auto& [id, count] : description.holdings)
         turn.player.holdings[id] = std::clamp(count, 0, Row(turn.tables.items, id).iBundle);
@@ -54,8 +56,9 @@ void GiveArtifacts(Turn& turn, const PlayerDescription& description)
 {
     if (description.artifactLevel > 0) {
         for (const auto& row : turn.tables.artifacts.ToList()) {
-            turn.player.artifacts[row.IDNum] = {.level = std::min(description.artifactLevel, turn.tables.artifactLevels.Count()),
-                                                .pieces = description.artifactPieces};
+            turn.player.artifacts[row.IDNum] = {
+                .level = std::min(description.artifactLevel, turn.tables.artifactLevels.Count()),
+                .pieces = description.artifactPieces};
         }
     }
     std::fill_n(turn.player.openSlots.begin(), std::clamp(description.openSlots, 0, Player::SlotsInASet), true);
@@ -68,7 +71,8 @@ void GiveArtifacts(Turn& turn, const PlayerDescription& description)
 bool WaitsForAStage(const Turn& turn, const MV::Table::MainQuestTableInfo& quest)
 {
     return std::ranges::any_of(quest.questRequest, [&](const auto& requirement) {
-        const bool namesAStage = requirement.questType == QuestType::StageClear || requirement.questType == QuestType::StageClearedFirst;
+        const bool namesAStage =
+            requirement.questType == QuestType::StageClear || requirement.questType == QuestType::StageClearedFirst;
         return namesAStage && ProgressOn(turn.player, requirement.requestID).clears == 0;
     });
 }

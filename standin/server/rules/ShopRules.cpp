@@ -27,13 +27,15 @@ FreeGambleNetData FreeDrawRecord(const Turn& turn, FreeDraw draw)
 {
     // The client offers a box only when no time remains, so a draw in hand hides the wait for the next.
     const int count = Held(turn.player, draw.ticketId);
-    return {.type = draw.type, .count = count, .remaining_timestamp = count > 0 ? 0 : SecondsToRefill(turn, draw.ticketId)};
+    return {
+        .type = draw.type, .count = count, .remaining_timestamp = count > 0 ? 0 : SecondsToRefill(turn, draw.ticketId)};
 }
 
 void RequireOpenBox(const Turn& turn, int productId)
 {
     if (productId == GiftBox)
-        Require(HasClearedStageWith(turn, &MV::Table::StageInfoTableInfo::iGiftBoxOn), LOCK_UP, "the gift box is not open yet");
+        Require(HasClearedStageWith(turn, &MV::Table::StageInfoTableInfo::iGiftBoxOn), LOCK_UP,
+                "the gift box is not open yet");
     else
         Require(turn.player.openSlots[0], LOCK_UP, "artifacts are not open yet");
 }
@@ -53,7 +55,8 @@ const MV::Table::ShopGambleTableInfo& OpenBox(Turn& turn, int productId)
 BuyStoreItemResData BuyStoreItem(Turn& turn, const BuyStoreItemReqData& request)
 {
     const auto& product = Row(turn.tables.products, request.hcProductId);
-    Require(product.category == GoldPage || product.category == EnergyPage, INVALID_DATA, "the product is not sold this way");
+    Require(product.category == GoldPage || product.category == EnergyPage, INVALID_DATA,
+            "the product is not sold this way");
     Pay(turn, {product.currencyType, product.currencyCount});
     Grant(turn, {product.itemIDNum, product.itemCount});
     return {.hcProductId = product.hCProductID,
@@ -97,7 +100,10 @@ TryFreeGambleResData TryFreeGamble(Turn& turn, const TryFreeGambleReqData& reque
     Pay(turn, {draw.ticketId, 1});
     const auto& won = OpenBox(turn, request.productId);
     return {.gambleProductId = request.productId,
-            .gambleResult = {.id = won.iDnum, .itemId = won.itemIDNum, .itemCount = won.itemCount, .item_uid = won.itemIDNum},
+            .gambleResult = {.id = won.iDnum,
+                             .itemId = won.itemIDNum,
+                             .itemCount = won.itemCount,
+                             .item_uid = won.itemIDNum},
             .usedFreeGambleData = FreeDrawRecord(turn, draw)};
 }
 

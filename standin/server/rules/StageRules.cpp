@@ -87,8 +87,8 @@ EndGameResData EndGame(Turn& turn, const EndGameReqData& request)
     EndGameResData answer;
     answer.clearedStageId = stage.idNum;
     answer.rewardGold = stage.clearRewardGold;
-    answer.bonusRewardGold =
-        static_cast<int>(static_cast<double>(stage.clearRewardGold) * EquippedStrength(turn, ArtifactEffect::BonusGold) / 100);
+    answer.bonusRewardGold = static_cast<int>(static_cast<double>(stage.clearRewardGold) *
+                                              EquippedStrength(turn, ArtifactEffect::BonusGold) / 100);
     Grant(turn, {item::Gold, answer.rewardGold + answer.bonusRewardGold});
     if (IsInventoryFull(turn))
         return answer;

@@ -97,7 +97,8 @@ GetSubQuestDataResData GetSubQuest(Turn& turn, const GetSubQuestDataReqData& req
     if (request.type == Renewal) {
         const auto ended = HeldQuest(turn.player, request.subQuestUid, request.subQuestId);
         Require(ended->state != SubQuestState::Active, NOT_ENOUGH_CONDITION, "the sub quest has not ended");
-        const Millis wait = ended->state == SubQuestState::GivenUp ? turn.tables.Constants().refreshQuestSec * Second : 0;
+        const Millis wait =
+            ended->state == SubQuestState::GivenUp ? turn.tables.Constants().refreshQuestSec * Second : 0;
         Require(turn.now + ClockGrace >= ended->stateSince + wait, NOT_ENOUGH_CONDITION, "the slot is still waiting");
         answer.canceledSubQuestData = SubQuestRecord(*ended);
         quests.erase(ended);

@@ -11,6 +11,7 @@ ClearSubQuestResData ClearSubQuest(Turn& turn, const ClearSubQuestReqData& reque
 CancelSubQuestResData CancelSubQuest(Turn& turn, const CancelSubQuestReqData& request);
 
 SubQuestNetData SubQuestRecord(const SubQuest& quest);
-void AppendStepRecords(const SubQuest& quest, std::vector<SubQuestMemberNetData>& members, std::vector<SubQuestRewardNetData>& rewards);
+void AppendStepRecords(const SubQuest& quest, std::vector<SubQuestMemberNetData>& members,
+                       std::vector<SubQuestRewardNetData>& rewards);
 
 } // namespace standin

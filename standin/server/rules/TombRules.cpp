@@ -24,7 +24,8 @@ std::int64_t WeekOf(Millis moment)
 
 void RequireOpenTomb(const Turn& turn)
 {
-    Require(HasClearedStageWith(turn, &MV::Table::StageInfoTableInfo::iTombModeOn), LOCK_UP, "the tomb is not open yet");
+    Require(HasClearedStageWith(turn, &MV::Table::StageInfoTableInfo::iTombModeOn), LOCK_UP,
+            "the tomb is not open yet");
 }
 
 // The lowest floor of the difficulty with a higher id, or null.

@@ -3,7 +3,8 @@
 #include "serverlink/packets/TombPackets.h"
 #include "standin/server/rules/Turn.h"
 
-// The tomb. Each week a player chooses one difficulty and climbs its floors; the last floor opens the next difficulty for the weeks to come.
+// The tomb. Each week a player chooses one difficulty and climbs its floors; the last floor opens the next difficulty
+// for the weeks to come.
 namespace standin {
 
 EnterTombResData EnterTomb(Turn& turn, const std::optional<EnterTombReqData>& request);

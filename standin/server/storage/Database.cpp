@@ -56,7 +56,8 @@ int Bind(sqlite3_stmt* statement, int index, std::int64_t number)
 
 int Bind(sqlite3_stmt* statement, int index, std::string_view text)
 {
-    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    return sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
 }
 
 Database::Record ReadRecord(sqlite3_stmt* statement)
