@@ -1,3 +1,4 @@
+#include "corv/CORVPluginBridge.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/OptionSave.h"
 #include "foundation/config/PlayerOption.h"
@@ -75,6 +76,7 @@ TEST_F(Options, GameNoticesAreRegisteredOnlyWhileTheyAreWanted)
 {
     const auto plugin = std::make_shared<RecordingPlugin>();
     Platform::Instance().plugin = plugin;
+    corv::CORVPluginBridge::InitPlugin();
     SuspendManager::Instance().PushNotification("title", "come back", 60);
     PlayerOption::SetOption(AlarmGame, "off");
     SuspendManager::Instance().PushNotification("title", "unwanted", 60);

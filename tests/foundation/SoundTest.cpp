@@ -21,6 +21,7 @@ TEST_F(Sound, MusicIsToldApartByName)
 {
     Download();
     sound.BGMSoundPlay("Sound/BGM/BGM_Lobby", false);
+    ASSERT_TRUE(music.Clip());
     app.clock->Advance(music.Clip()->Length() - 1);
     app.Frames();
     sound.BGMSoundPlay("Sound/BGM/BGM_Lobby");

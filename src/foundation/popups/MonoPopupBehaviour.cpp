@@ -33,6 +33,13 @@ MonoPopupBehaviour* Topmost()
 
 DEFINE_COMPONENT(MonoPopupBehaviour, closeButton, backGroundButton)
 
+MonoPopupBehaviour::~MonoPopupBehaviour()
+{
+    // One that opened during a scene change goes without ever being hidden.
+    if (!numberedPanels.empty())
+        *depth = std::max(1, *depth - static_cast<int>(numberedPanels.size()));
+}
+
 MonoPopupBehaviour* MonoPopupBehaviour::Create(std::string_view res, Object& parent, Action<> onDestroy)
 {
     Object* object = MVResource::Instantiate(&parent, res);

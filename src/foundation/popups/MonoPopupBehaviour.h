@@ -15,6 +15,8 @@ class MonoPopupBehaviour : public Component {
     COMPONENT(MonoPopupBehaviour, Component)
 
 public:
+    ~MonoPopupBehaviour() override;
+
     // Opens the template at that path, as a rule under the UI root. `onDestroy` runs when the popup closes. Null when
     // there is no such template.
     static MonoPopupBehaviour* Create(std::string_view res, Object& parent, Action<> onDestroy = {});
