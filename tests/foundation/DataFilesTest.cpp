@@ -41,7 +41,8 @@ TEST_F(DataFiles, TheBuiltInTablesLoad)
 
 TEST_F(DataFiles, ADownloadedTableAnswersTheQueries)
 {
-    PutSealed("tb_subquestslot", "\xEF\xBB\xBF" "1,3\n2,5\n3,10");
+    PutSealed("tb_subquestslot", "\xEF\xBB\xBF"
+                                 "1,3\n2,5\n3,10");
     for (const auto& [progress, slots] : {std::pair{2, 0}, {3, 1}, {4, 1}, {5, 2}, {10, 4}})
         EXPECT_EQ(SubQuestSlotTableLoader::Instance().GetSlotNum(progress), slots) << progress;
 

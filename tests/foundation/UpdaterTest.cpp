@@ -13,8 +13,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Content = std::vector<std::pair<std::string, std::string>>;
 
-const Content FiveFiles{{"android/a", "first"}, {"android/b", "second"}, {"c.bytes", "third"},
-                        {"deep/er/d", "fourth"}, {"empty", ""},          {"ios/a", "not ours"}};
+const Content FiveFiles{{"android/a", "first"},  {"android/b", "second"}, {"c.bytes", "third"},
+                        {"deep/er/d", "fourth"}, {"empty", ""},           {"ios/a", "not ours"}};
 
 struct WithServer {
     HttpsServer server;
@@ -40,7 +40,8 @@ protected:
     {
         if (updater)
             updater->GetObject().Destroy();
-        updater = MVResource::Load("Foundation/UpdaterScreen")->Instantiate<DLCDownloader>(&UIRoot::Instance().GetObject());
+        updater =
+            MVResource::Load("Foundation/UpdaterScreen")->Instantiate<DLCDownloader>(&UIRoot::Instance().GetObject());
         std::optional<bool> fetched;
         updater->StartRoutine(updater->GetDLCVersion([&] { fetched = true; },
                                                      [&](const std::string&) { fetched = false; }, server.Url("/cdn")));
@@ -152,9 +153,9 @@ TEST_F(Updater, AFileThatCannotBeWrittenIsAFailedDownload)
 TEST_F(Updater, RefusesAManifestThatReachesBeyondTheContent)
 {
     const std::string outside = app.folder.Path() / "outside";
-    for (const std::string& name : std::vector<std::string>{outside, "../outside", "android/../../outside", "..\\outside",
-                                                            "log", "./log", "log/x", "log.part", "version",
-                                                            "PlayerOption", "", std::string("log\0x", 5)}) {
+    for (const std::string& name :
+         std::vector<std::string>{outside, "../outside", "android/../../outside", "..\\outside", "log", "./log",
+                                  "log/x", "log.part", "version", "PlayerOption", "", std::string("log\0x", 5)}) {
         const DLCFile entry{name, 1, DLCBuilder::GetMD5Hash("x")};
         DLCVersion manifest;
         manifest.files.push_back(entry);
