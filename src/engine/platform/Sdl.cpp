@@ -32,3 +32,12 @@ void SdlDeleter::operator()(SDL_Window* window) const
 SdlError::SdlError(std::string_view attempt)
     : std::runtime_error("Cannot " + std::string(attempt) + ": " + SDL_GetError())
 {}
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps some memory in its globals, which the leak check would report as lost once SDL has unloaded
+// the driver. Leaving libraries loaded hides no real leak, as a suppression could.
+extern "C" int dlclose(void* /*library*/)
+{
+    return 0;
+}
+#endif

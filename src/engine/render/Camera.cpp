@@ -20,7 +20,7 @@ const PerApplication<Ref<Camera>> mainCamera;
 Camera* Camera::Main()
 {
     Ref<Camera>& main = *mainCamera;
-    if (!main || !main->IsActiveAndEnabled()) {
+    if (!main || !main->IsActiveAndEnabled() || main->GetObject().Tag() != MainTag) {
         main = nullptr;
         for (Camera* camera : World::FindAllComponents<Camera>())
             if (camera->IsEnabled() && (!main || camera->GetObject().Tag() == MainTag))
