@@ -9,7 +9,7 @@ class Sound : public FoundationTest {
 protected:
     static void Download()
     {
-        std::filesystem::create_directory_symlink(Files::ResourceFolder() / "content" / "android", DataFile("android"));
+        std::filesystem::copy(Files::ResourceFolder() / "content" / "android", DataFile("android"));
     }
 
     SoundManager& sound = SoundManager::Instance();

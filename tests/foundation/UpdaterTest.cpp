@@ -177,17 +177,24 @@ TEST_F(Updater, AManifestThatDoesNotParseIsAFailedFetch)
 
 TEST_F(Updater, FetchesADownloadAgainThatProvedDamaged)
 {
-    const Content content{{"stage_1.bytes", NetCrypt::EncryptRC4WithSha1("{}")}, {"android/art", "no zip"}, {"x", "x"}};
+    std::string effects = *Files::Read(Files::ResourceFolder() / "content/android/effect");
+    const Content content{{"stage_1.bytes", NetCrypt::EncryptRC4WithSha1("{}")},
+                          {"android/art", "no zip"},
+                          {"android/effect", effects},
+                          {"intact", "and so left alone"}};
     Install(1, content);
     Files::Write(DataFile("stage_1.bytes"), std::string(22, '?'));
     EXPECT_FALSE(MVResource::LoadStage("Stage/stage_1"));
     EXPECT_FALSE(MVResource::OpenPackage("Art"));
+    effects[1000] ^= 1;
+    Files::Write(DataFile("android/effect"), effects);
+    EXPECT_TRUE(MVResource::OpenPackage("effect"));
 
     app.Frames();
     PressBack(); // the alert
 
     ASSERT_TRUE(Check());
-    EXPECT_THAT(Confirm(), ElementsAre("stage_1.bytes", "android/art"));
+    EXPECT_THAT(Confirm(), ElementsAre("stage_1.bytes", "android/art", "android/effect"));
     EXPECT_EQ(MVResource::LoadStage("Stage/stage_1"), "{}");
 }
 

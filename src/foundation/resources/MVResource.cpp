@@ -9,6 +9,8 @@
 #include "foundation/popups/MonoPopupBehaviour.h"
 #include "foundation/updater/DLCBuilder.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Pools {
@@ -19,6 +21,14 @@ struct Pools {
 };
 
 const PerApplication<Pools> pools;
+// Unlike the pools above, it outlives the scene. The engine owns the packages.
+const PerApplication<StringMap<Package*>> bundlePool;
+
+bool IsWhole(const Package& package)
+{
+    return std::ranges::all_of(package.Entries(),
+                               [&](const std::string& entry) { return package.Read(entry).has_value(); });
+}
 
 bool IsFree(const Object& object, const Object* newParent)
 {
@@ -89,12 +99,18 @@ void MVResource::Reject(Object& withoutComponent)
 
 Package* MVResource::OpenPackage(std::string_view bundleName)
 {
+    if (const auto known = bundlePool->find(bundleName); known != bundlePool->end())
+        return known->second;
+
     const std::string name = std::string(PackageFolder) + "/" + ToLower(bundleName);
     Package* package = Assets::Instance().OpenPackage(Platform::Instance().dataFolder / name);
-    if (!package) {
+    if (package)
+        bundlePool->emplace(bundleName, package);
+    else
         ContentFaults::Report("missing package", name);
+    // What is whole of a damaged package still serves until the next start.
+    if (!package || !IsWhole(*package))
         DLCBuilder::DiscardDownload(name);
-    }
     return package;
 }
 
