@@ -70,7 +70,8 @@ float ArtifactController::GetArtifactStat(int id) const
 
 ItemBaseUIData ArtifactController::GetArtifactItemUI(int id, int count) const
 {
-    return {RowOf<ArtifactTableLoader>(id), count};
+    const ArtifactTableInfo* row = ArtifactTableLoader::Instance().GetInfo(id);
+    return row ? ItemBaseUIData(*row, count) : ItemBaseUIData(0, count);
 }
 
 ArtifactLvUpUIData ArtifactController::GetLvUpUIData(int id) const

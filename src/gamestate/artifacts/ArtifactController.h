@@ -34,8 +34,9 @@ public:
     int GetArtifactLvUpGold(int id) const; // 0 at the highest level
     int GetArtifactLvUpNeedCount(int id) const;
     float GetArtifactStat(int id) const;
-    ItemBaseUIData GetArtifactItemUI(int id, int count) const;
     ArtifactLvUpUIData GetLvUpUIData(int id) const;
+    // For a reward, which the server names: only the count is set when the table lacks the id.
+    ItemBaseUIData GetArtifactItemUI(int id, int count) const;
 
     // Success or NotEnoughCurrency; Fail when there is no such slot.
     MVError IsEnoughSlotOpen(int n) const;

@@ -38,3 +38,10 @@ auto MapToList(Entries&& entries, Make make)
         list.push_back(make(entry));
     return list;
 }
+
+// A screen record made from each of the records, in order.
+template <class UIData, class Records>
+std::vector<UIData> DescribeAll(Records&& records)
+{
+    return MapToList(records, [](auto& record) { return UIData(record); });
+}

@@ -25,7 +25,7 @@ int PostController::GetPostCount() const
 
 std::vector<PostUIData> PostController::GetPostUIDic() const
 {
-    return MapToList(PostManager::Instance().GetPostDic(), [](const PostData& mail) { return PostUIData(mail); });
+    return DescribeAll<PostUIData>(PostManager::Instance().GetPostDic());
 }
 
 void PostController::ReceivePost(const PostUIData& data, Action<> callback)

@@ -69,6 +69,5 @@ QuestSummaryUIData::QuestSummaryUIData(const MainQuestData* mainQuest, std::span
         MainQuestClear = mainQuest->IsAllClear();
         MainQuestTextureName = std::to_string(mainQuest->HeroID());
     }
-    for (SubQuestData& quest : subQuests)
-        SubQuestList.emplace_back(quest);
+    SubQuestList = DescribeAll<QuestSummarySubUIData>(subQuests);
 }
