@@ -27,8 +27,8 @@ struct Dungeons : GameStateFixture {
     {
         std::vector<std::string> cells;
         for (const StageRewardUIData& cell : dungeons.GetStageRewardUIData(Meadow))
-            cells.push_back(Format(cell.IsLock ? "{0} at {2}" : "{1} {0}", cell.ItemSpriteName, cell.ItemCount,
-                                   cell.OpenLevel));
+            cells.push_back(
+                Format(cell.IsLock ? "{0} at {2}" : "{1} {0}", cell.ItemSpriteName, cell.ItemCount, cell.OpenLevel));
         return cells;
     }
 
@@ -51,8 +51,9 @@ TEST_F(Dungeons, ARunSpendsEnergyAndItsWinPaysAndOpensWhatIsNext)
     Answer(R"({"clearedStageId": 20002, "rewardGold": 100, "bonusRewardGold": 10,
                "bonusRewardItem": {"item_id": 1101, "item_count": 1}, "reward": [{"item_id": 1102, "item_count": 2}]})");
     Answer(R"({"openedSlotDataGroup": [{"slot_index": 0}], "usedAssetData": {"id": 101, "count": 50}})");
-    dungeons.EndGame(DungeonController::Won,
-                     [](const EndGameResPacket& end) { EXPECT_TRUE(DungeonController().ClearDungeon(end.returnData)); });
+    dungeons.EndGame(DungeonController::Won, [](const EndGameResPacket& end) {
+        EXPECT_TRUE(DungeonController().ClearDungeon(end.returnData));
+    });
     EXPECT_THAT(Exchange(),
                 ElementsAre(R"(EndGame {"stageId":20002,"result":1})", R"(OpenArtifactSlot {"slotIndex":0})"));
     EXPECT_THAT((std::array{Held(Gold), Held(Ore), Held(Wood)}), ElementsAre(110, 1, 2));
@@ -138,7 +139,8 @@ TEST_F(Dungeons, ATombRunIsPaidWithCrystalsAndPaysOnlyForAWin)
 TEST_F(Dungeons, AStartInATombThatWasResetHasItsOwnAlert)
 {
     Refuse(NetErrorCode::NOT_ENOUGH_CONDITION);
-    dungeons.StartTombGame(FirstFloor, [] { ADD_FAILURE() << "there is no run to build"; }, false);
+    dungeons.StartTombGame(
+        FirstFloor, [] { ADD_FAILURE() << "there is no run to build"; }, false);
     EXPECT_THAT(Exchange(), ElementsAre(R"(StartTombGame {"tombId":40001,"assetType":105})"));
     EXPECT_TRUE(World::FindComponent<CommonAlertPopUp>());
     EXPECT_FALSE(IsAlertShown());

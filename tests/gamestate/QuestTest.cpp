@@ -45,7 +45,11 @@ TEST_F(Quests, EachKindOfRequirementIsMetByItsOwnDeed)
         {{QuestType::PlayerSPDLv, 2, 9}, raise(CharLevelUpType::SPEED), 1},
         {{QuestType::UpPlayerSPDLv, 9, 1}, raise(CharLevelUpType::SPEED), 1},
         {{QuestType::ArtifactEquipCheck, 0, 0}, equip, 1},
-        {{QuestType::TombStageClearedFirst, 0, 1}, [] { Dungeons().SetTombData({101, 101, FirstFloor + 1, 0}); }, 1},
+        {{QuestType::TombStageClearedFirst, 0, 1},
+         [] {
+             Dungeons().SetTombData({101, 101, FirstFloor + 1, 0});
+         },
+         1},
         {{QuestType::TombStageClearedFirst, 0, 2}, [] { Dungeons().RecordTombWin(FirstFloor + 1); }, 1},
     };
     for (const auto& [request, deed, times] : cases) {
