@@ -4,7 +4,6 @@
 #include "engine/platform/Files.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -20,21 +19,6 @@ Platform MakePlatform(const TestApplication& test, const std::function<void(Plat
 }
 
 } // namespace
-
-TempFolder::TempFolder()
-{
-    // With a space and Hangul, so that every test shows that paths may hold them.
-    std::string pattern = std::filesystem::temp_directory_path() / "trundle 시험-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw FileError("cannot make " + pattern);
-    path = pattern;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 TestApplication::TestApplication(const std::function<void(Platform&)>& adjust)
     : application(MakePlatform(*this, adjust))

@@ -4,25 +4,11 @@
 // resources together with those of tests/assets.
 
 #include "engine/Application.h"
+#include "engine/platform/TempFolder.h"
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
-
-// A new folder that is removed with all that it holds.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
-
-private:
-    std::filesystem::path path;
-};
 
 class TestApplication {
 public:

@@ -10,20 +10,6 @@
 
 namespace content {
 
-Workshop::Workshop(Location source) : source(std::move(source))
-{
-    std::string pattern = std::filesystem::temp_directory_path() / "trundle-sound-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw SourceError({pattern}, "cannot be made");
-    folder = pattern;
-}
-
-Workshop::~Workshop()
-{
-    std::error_code ignored;
-    remove_all(folder, ignored);
-}
-
 std::string Workshop::Run(std::vector<std::string> arguments, int line) const
 {
     std::vector<char*> pointers;

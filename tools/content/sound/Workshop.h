@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/platform/TempFolder.h"
 #include "tools/content/build/Files.h"
 #include "tools/content/build/SourceError.h"
 
@@ -8,19 +9,16 @@ namespace content {
 // A scratch folder in which outside programs work on one source file. It goes, with all it holds, when this does.
 class Workshop {
 public:
-    explicit Workshop(Location source);
-    ~Workshop();
-    Workshop(const Workshop&) = delete;
-    Workshop& operator=(const Workshop&) = delete;
+    explicit Workshop(Location source) : source(std::move(source)) {}
 
-    std::string FileName(std::string_view name) const { return folder / name; }
+    std::string FileName(std::string_view name) const { return folder.Path() / name; }
 
     // Runs a program, without a shell, and gives what it printed. Throws a SourceError when it fails.
     std::string Run(std::vector<std::string> arguments, int line = 0) const;
 
 private:
     Location source;
-    Path folder;
+    TempFolder folder;
 };
 
 } // namespace content

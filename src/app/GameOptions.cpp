@@ -1,0 +1,39 @@
+#include "app/GameOptions.h"
+
+#include "engine/core/Strings.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdlib>
+
+std::filesystem::path GameOptions::DefaultDataFolder()
+{
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "trundle";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/trundle";
+    throw std::runtime_error("there is no home folder: name a data folder with --data");
+}
+
+void GameOptions::Declare(CLI::App& commandLine)
+{
+    const auto readWindow = [this](const std::string& size) {
+        constexpr int Smallest = 160;
+        constexpr int Largest = 16384;
+        const auto sides = Split(size, "x");
+        windowWidth = ParseNumber<int>(sides.front()).value_or(0);
+        windowHeight = ParseNumber<int>(sides.back()).value_or(0);
+        if (sides.size() != 2 || std::min(windowWidth, windowHeight) < Smallest ||
+            std::max(windowWidth, windowHeight) > Largest)
+            throw CLI::ValidationError("--window", "\"" + size + "\" is not a size such as 1280x720");
+    };
+
+    commandLine.add_option("--data", data, "Where the downloads, the account and the saved game are kept")
+        ->type_name("DIR");
+    commandLine.add_option("--settings", settings, "A JSON file that overrides the default settings")
+        ->type_name("FILE");
+    commandLine.add_option_function<std::string>("--window", readWindow, "A window of this size, not the whole screen")
+        ->type_name("WxH");
+    commandLine.add_option("--scene", scene, "The scene to start in, such as BossRaid")->type_name("NAME");
+    commandLine.set_version_flag("--version", "Trundle " TRUNDLE_VERSION);
+}

@@ -1,0 +1,40 @@
+#include "tests/game/support/GameTest.h"
+
+#include "engine/core/ContentFaults.h"
+#include "engine/platform/Files.h"
+#include "tools/pilot/Commands.h"
+
+void GameTest::Launch(const Setup& setup)
+{
+    options.data = folder.Path() / "data";
+    options.scene = setup.scene;
+    options.seed = setup.seed;
+    options.settings = folder.Path() / "settings.json";
+    Files::Write(options.settings, setup.settings.Dump());
+    if (setup.player.IsObject()) {
+        options.player = folder.Path() / "player.json";
+        Files::Write(options.player, setup.player.Dump());
+    } else if (setup.player.IsString()) {
+        options.player = setup.player.AsString();
+    }
+    Relaunch();
+}
+
+void GameTest::Relaunch()
+{
+    Quit();
+    pilot.emplace(options);
+}
+
+void GameTest::Quit()
+{
+    if (pilot) {
+        EXPECT_THAT(ContentFaults::List(), testing::IsEmpty());
+        pilot.reset();
+    }
+}
+
+void GameTest::Do(std::string_view script)
+{
+    pilot::RunScript(*pilot, script);
+}

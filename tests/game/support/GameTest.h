@@ -1,0 +1,35 @@
+#pragma once
+
+// The base of the tests that play the whole game through the pilot. A test fails if it leaves a content fault.
+
+#include "engine/platform/TempFolder.h"
+#include "tools/pilot/Pilot.h"
+
+#include <gmock/gmock.h>
+
+#include <optional>
+
+class GameTest : public testing::Test {
+protected:
+    struct Setup {
+        // A prepared player's name, or a description as in tests/players; null for a new device.
+        Json player;
+        // Overrides of config/settings.json.
+        Json settings = Json::Object({{"systemLanguage", "en"}});
+        std::string scene = "TitleScene";
+        std::uint64_t seed = 1;
+    };
+
+    void Launch(const Setup& setup);
+    // Quits, and launches again on the same data folder.
+    void Relaunch();
+    void Quit();
+    // Runs pilot commands, one a line.
+    void Do(std::string_view script);
+
+    void TearDown() override { Quit(); }
+
+    TempFolder folder;
+    pilot::Options options;
+    std::optional<pilot::Pilot> pilot;
+};
