@@ -101,6 +101,61 @@ TEST_F(Rules, NothingRisesBeyondItsHighestLevel)
                            });
 }
 
+TEST_F(Rules, WhatAnAnswerSaysWasSpentIsWhatIsGone)
+{
+    WireClient client = Player("midgame", R"({"inventoryLevel":1,"materials":0,"holdings":{"101":90000,"102":50,"1102":2}})");
+    const std::pair<const char*, const char*> commands[] = {
+        {"MakeItem", R"({"craftId":1,"itemId":2001})"},
+        {"UpgradeStage", R"({"stageId":20001})"}, // with what was just made
+        {"UpgradeInventory", "{}"},
+        {"UpgradeMerchantAbility", R"({"type":4})"},
+        {"UpgradeArtifact", R"({"id":30003})"},
+        {"OpenArtifactSlot", R"({"slotIndex":2})"},
+    };
+    for (const auto& [command, request] : commands) {
+        const std::map<int, int> before{{Gold, client.Held(Gold)}, {Heart, client.Held(Heart)}};
+        const auto used = FromJson<UsedAssetNetData>(client.Do(command, request)["usedAssetData"]);
+        EXPECT_GT(used.count, 0) << command;
+        EXPECT_EQ(client.Held(used.id), before.at(used.id) - used.count) << command;
+    }
+    const GetUserInfoResData state = client.State();
+    EXPECT_TRUE(state.inventoryData.empty());
+    EXPECT_EQ(state.stageDataGroup.at(0).level, 2);
+    EXPECT_EQ(state.userData.inventory_level, 2);
+    EXPECT_EQ(state.artifactDataGroup.at(2).level, 2);
+    EXPECT_EQ(state.artifactSlotDataGroup.at(5).slot_locked, 0);
+    EXPECT_GT(Asset(client, Energy).remainingTimestamp, 0);
+}
+
+TEST_F(Rules, TheSaleBonusCountsAndATicketOpensABoxBeforeCrystalsDo)
+{
+    WireClient plain = Player("midgame", R"({"abilityLevel":1})");
+    WireClient veteran = Player("endgame", R"({"holdings":{"201":500,"302":1}})");
+    const std::string sale = R"({"itemId":1102,"itemUid":1102,"itemCount":2})";
+    const int paid = FromJson<int>(veteran.Do("SellItem", sale)["addedAssetData"]["count"]);
+    EXPECT_GT(paid, plain.Do("SellItem", sale)["addedAssetData"]["count"].AsInteger());
+
+    for (const int currency : {302, 201})
+        EXPECT_EQ(veteran.Do("TryGamble", R"({"productId":1011})")["usedCurrencyType"], Json(currency));
+}
+
+TEST_F(Rules, ARunTakesTheArtifactsOfItsSetThatWorkThere)
+{
+    WireClient client = Player("midgame", R"({"openSlots":3,"equipped":[30001,0,0,30001,30009]})");
+    EXPECT_EQ(client.Code("EquipArtifact", R"({"artifactId":30001,"slotIndex":1})"), 501);
+    client.Do("UnequipArtifact", R"({"slotIndex":0})");
+    client.Do("EquipArtifact", R"({"artifactId":30001,"slotIndex":1})");
+    client.Do("SelectTombLevel", R"({"tombLevel":101})");
+    const auto slotsTaken = [&](const char* command, const char* request) {
+        std::vector<int> slots;
+        for (const auto& artifact : FromJson<std::vector<IngameArtifactNetData>>(client.Do(command, request)["equippedArtifactGroup"]))
+            slots.push_back(artifact.slot_index);
+        return slots;
+    };
+    EXPECT_EQ(slotsTaken("StartGame", R"({"stageId":20001})"), std::vector{1});
+    EXPECT_EQ(slotsTaken("StartTombGame", R"({"tombId":40001,"assetType":105})"), std::vector{3});
+}
+
 TEST_F(Rules, ANicknameIsWellFormedAndUnique)
 {
     Player("midgame");

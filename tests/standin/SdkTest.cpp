@@ -272,6 +272,15 @@ TEST_F(Plugin, ViewsReportTheirEventsAndACallCanBeMadeToFail)
     EXPECT_THAT(heard(), ElementsAre(Pair(0, OPEN), Pair(0, CLOSE), Pair(0, EXIT)));
 }
 
+TEST_F(Plugin, ADialogThatGoesWithItsSceneOrWithTheGameDeclines)
+{
+    Auth::showAdultConfirm(HearCode());
+    World::FindComponent<standin::SdkDialog>()->GetObject().Destroy();
+    Settle();
+    EXPECT_EQ(code, CorvResult::CANCELED);
+    Auth::showAdultConfirm(HearCode()); // still open when the application ends
+}
+
 TEST_F(Plugin, EveryPageFitsInBothLanguages)
 {
     const Json account = Json::Parse(R"({"vid":"1","data":{"Name":"WWWWWWWWWWWW","HP Level":15,"Crystal":99999}})");
@@ -297,7 +306,7 @@ TEST_F(Plugin, EveryPageFitsInBothLanguages)
             auto* dialog = World::FindComponent<standin::SdkDialog>();
             ASSERT_TRUE(dialog);
             for (const Label* label : dialog->GetObject().GetAllInChildren<Label>())
-                EXPECT_THAT(label->Text(), testing::Not(testing::ContainsRegex("SDK_|\\{")));
+                EXPECT_THAT(label->ShownText(), testing::Not(testing::ContainsRegex(R"(SDK_|\{|\\n)")));
             dialog->Hide();
             Settle();
             EXPECT_TRUE(code);
