@@ -56,11 +56,6 @@ void Sdk::Remember(const HubAccount& account)
         throw std::runtime_error("cannot keep the account on the device");
 }
 
-bool Sdk::HasAccount() const
-{
-    return services->state.device.account.has_value();
-}
-
 void Sdk::Fail(const std::string& call, int errorCode, int times)
 {
     std::deque<int>& codes = services->failures[call];

@@ -22,7 +22,6 @@ public:
 
     // Signs the device in to that account, so that the next login is automatic.
     void Remember(const HubAccount& account);
-    bool HasAccount() const;
 
     // Makes the next calls of that name, such as "Auth.login", do nothing and answer with the error code. A call that
     // is answered at once gets an empty answer.

@@ -103,7 +103,8 @@ TEST_F(Rules, NothingRisesBeyondItsHighestLevel)
 
 TEST_F(Rules, WhatAnAnswerSaysWasSpentIsWhatIsGone)
 {
-    WireClient client = Player("midgame", R"({"inventoryLevel":1,"materials":0,"holdings":{"101":90000,"102":50,"1102":2}})");
+    WireClient client =
+        Player("midgame", R"({"inventoryLevel":1,"materials":0,"holdings":{"101":90000,"102":50,"1102":2}})");
     const std::pair<const char*, const char*> commands[] = {
         {"MakeItem", R"({"craftId":1,"itemId":2001})"},
         {"UpgradeStage", R"({"stageId":20001})"}, // with what was just made
@@ -148,7 +149,8 @@ TEST_F(Rules, ARunTakesTheArtifactsOfItsSetThatWorkThere)
     client.Do("SelectTombLevel", R"({"tombLevel":101})");
     const auto slotsTaken = [&](const char* command, const char* request) {
         std::vector<int> slots;
-        for (const auto& artifact : FromJson<std::vector<IngameArtifactNetData>>(client.Do(command, request)["equippedArtifactGroup"]))
+        for (const auto& artifact :
+             FromJson<std::vector<IngameArtifactNetData>>(client.Do(command, request)["equippedArtifactGroup"]))
             slots.push_back(artifact.slot_index);
         return slots;
     };
