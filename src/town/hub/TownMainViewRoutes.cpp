@@ -1,0 +1,145 @@
+#include "town/hub/TownMainView.h"
+
+#include "foundation/popups/Alerts.h"
+#include "gamestate/dungeon/DungeonController.h"
+#include "gamestate/dungeon/IngameDungeonContoller.h"
+#include "gamestate/merchant/CharController.h"
+#include "gamestate/shop/ShopController.h"
+#include "serverlink/NetTask.h"
+
+namespace {
+
+constexpr std::string_view ForgePath = "Prefab/ScenePrefab/Forge/UIForgeNew";
+constexpr std::string_view WorldMapPath = "Prefab/ScenePrefab/WorldMap/UIWorldMap";
+constexpr std::string_view TombMapPath = "Prefab/ScenePrefab/TombRob/UITombScroll";
+
+} // namespace
+
+bool TownMainView::QuestNotifyCheck()
+{
+    return false;
+}
+
+void TownMainView::ReopenPage()
+{
+    const ReturnTownType page = IngameDungeonContoller::townType();
+    IngameDungeonContoller::SetTownType(ReturnTownType::Default);
+    switch (page) {
+    case ReturnTownType::Default:
+        break;
+    case ReturnTownType::Worldmap:
+        Create(WorldMapPath);
+        Create("Prefab/ScenePrefab/WorldMap/UIStageSelect");
+        break;
+    case ReturnTownType::Tombmap:
+        Create(TombMapPath);
+        break;
+    case ReturnTownType::Forge:
+        Create(WorldMapPath);
+        Create(ForgePath);
+        break;
+    }
+}
+
+void TownMainView::OnButtonForge()
+{
+    PlaySoundCloseButton();
+    Create(ForgePath);
+}
+
+void TownMainView::OnButtonShop()
+{
+    PlaySoundCloseButton();
+    Create("Prefab/ScenePrefab/Shop/UIPanelShopView");
+}
+
+void TownMainView::OnButtonMyInfo()
+{
+    PlaySoundCloseButton();
+    Create("Prefab/ScenePrefab/CharInfo/UICharInfo");
+}
+
+void TownMainView::OnButtonDungeon()
+{
+    PlaySoundCloseButton();
+    Create(WorldMapPath);
+}
+
+void TownMainView::OnButtonInventory()
+{
+    PlaySoundCloseButton();
+    Create("Prefab/ScenePrefab/Inventory/UIInventoryPopup");
+}
+
+void TownMainView::OnButtonOption()
+{
+    PlaySoundCloseButton();
+    Create("Prefab/ScenePrefab/Town/UIOptionPopUp");
+}
+
+void TownMainView::OnButtonDungeonHero()
+{
+    PlaySoundCloseButton();
+    Create("Prefab/ScenePrefab/WorldMap/UIDungeonEnterPopUp");
+}
+
+void TownMainView::OnButtonPost()
+{
+    PlaySoundCloseButton();
+    Create("Prefab/ScenePrefab/Post/UIPostBox");
+}
+
+void TownMainView::OnButtonPackage1()
+{
+    OpenPackage(ShopManager::StarterPackage);
+}
+
+void TownMainView::OnButtonPackage2()
+{
+    OpenPackage(ShopManager::SeniorPackage);
+}
+
+void TownMainView::OpenPackage(int /*type*/)
+{
+    Create("Prefab/ScenePrefab/Common/UIPackagePopUp");
+}
+
+void TownMainView::OnButtonTomb()
+{
+    PlaySoundCloseButton();
+    NetTask<EnterTombReqPacket, EnterTombResPacket>().Request({}, Bind(&TownMainView::OnEnterSuccess));
+}
+
+void TownMainView::OnButtonTombNotOpen()
+{
+    const DungeonController dungeons;
+    ShowAlert(AlertPath::BasicAlert,
+              TextOf("TOMB_OPEN_DES", TextOf(dungeons.GetTombOpenDungeon()), dungeons.GetTombOpenStageNum()),
+              "TOMB_OPEN_HEADER");
+}
+
+void TownMainView::OnEnterSuccess(const EnterTombResPacket& answer)
+{
+    const TombNetData& tomb = answer.returnData.currentTombData;
+    DungeonController().SetTombData(tomb);
+    DungeonController::SetTombInitTimestamp(answer.returnData.remainingTombResetTimestamp);
+    Create(tomb.current_level < 1 ? "Prefab/ScenePrefab/TombRob/UITombDifficultySelectPoPUP" : TombMapPath);
+}
+
+void TownMainView::OnButtonGiftBox()
+{
+    PlaySoundCloseButton();
+    if (isGiftBoxOn)
+        ShopController().PurchaseGiftBox(true, Bind(&TownMainView::OnGiftBoxResult));
+    else
+        ShowAlert(AlertPath::BasicAlert, DungeonController().GetGiftBoxOnMessage(), "GIFTBOX_NOTYET_HEADER");
+}
+
+void TownMainView::OnGiftBoxResult(const std::shared_ptr<const ItemData>& won)
+{
+    Create("Prefab/ScenePrefab/Common/UIRetentionBox_PopUp");
+    if (won) {
+        StopAllRoutines();
+        StartRoutine(GifBoxTimer(CharController().NextChargeGiftBoxTicketSeconds()));
+    }
+}
