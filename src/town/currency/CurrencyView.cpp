@@ -70,8 +70,7 @@ void CurrencyView::OnChange(int idNum, int count)
         if (TownMainView* hub = TownMainView::Find())
             hub->ArtifactNewSprite(count);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "corv/Logger.h"
 #include "corv/Promotion.h"
 #include "engine/Application.h"
+#include "engine/core/Time.h"
 #include "engine/scene/DefineComponent.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"

@@ -5,6 +5,7 @@
 // holds the ways to the other screens.
 
 #include "foundation/popups/MonoPopupBehaviour.h"
+#include "serverlink/packets/TombPackets.h"
 
 #include <memory>
 
@@ -12,7 +13,6 @@ class ItemData;
 class Label;
 class Sprite;
 class TextureWidget;
-struct EnterTombResPacket;
 
 class TownMainView : public MonoPopupBehaviour {
     COMPONENT(TownMainView, MonoPopupBehaviour)

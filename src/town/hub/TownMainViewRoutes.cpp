@@ -1,11 +1,10 @@
-#include "town/hub/TownMainView.h"
-
 #include "foundation/popups/Alerts.h"
 #include "gamestate/dungeon/DungeonController.h"
 #include "gamestate/dungeon/IngameDungeonContoller.h"
 #include "gamestate/merchant/CharController.h"
 #include "gamestate/shop/ShopController.h"
 #include "serverlink/NetTask.h"
+#include "town/hub/TownMainView.h"
 
 namespace {
 
@@ -25,15 +24,12 @@ void TownMainView::ReopenPage()
     const ReturnTownType page = IngameDungeonContoller::townType();
     IngameDungeonContoller::SetTownType(ReturnTownType::Default);
     switch (page) {
-    case ReturnTownType::Default:
-        break;
+    case ReturnTownType::Default: break;
     case ReturnTownType::Worldmap:
         Create(WorldMapPath);
         Create("Prefab/ScenePrefab/WorldMap/UIStageSelect");
         break;
-    case ReturnTownType::Tombmap:
-        Create(TombMapPath);
-        break;
+    case ReturnTownType::Tombmap: Create(TombMapPath); break;
     case ReturnTownType::Forge:
         Create(WorldMapPath);
         Create(ForgePath);
