@@ -3,6 +3,7 @@
 // The game's configuration: build constants, facts about the device, the SDK account of the player, and the system
 // constants. There is one, which survives scene changes; making it applies the game's frame rate.
 
+#include "engine/core/ApplicationState.h"
 #include "engine/scene/Component.h"
 #include "foundation/tables/PlayerTables.h"
 
@@ -14,7 +15,8 @@ class ConfigManager : public Component {
     COMPONENT(ConfigManager, Component)
 
 public:
-    static constexpr const char* Country = "KR";
+    // Follows the profile of a member who logs in.
+    static inline const PerApplication<std::string> Country{"KR"};
     static constexpr const char* GameVersion = "1.0.5";
     static constexpr const char* BuildNumber = "1";
     // No real token is ever obtained.
