@@ -4,17 +4,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <cstdlib>
-
-std::filesystem::path GameOptions::DefaultDataFolder()
-{
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "trundle";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local/share/trundle";
-    throw std::runtime_error("there is no home folder: name a data folder with --data");
-}
-
 void GameOptions::Declare(CLI::App& commandLine)
 {
     const auto readWindow = [this](const std::string& size) {

@@ -10,9 +10,6 @@ class App;
 }
 
 struct GameOptions {
-    // $XDG_DATA_HOME/trundle, or else ~/.local/share/trundle.
-    static std::filesystem::path DefaultDataFolder();
-
     // Adds --data, --settings, --window, --scene and --version.
     void Declare(CLI::App& commandLine);
 

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Graphics.h"
 
 #include <CLI/CLI.hpp>
@@ -11,7 +12,7 @@ try {
     options.Declare(commandLine);
     CLI11_PARSE(commandLine, argc, argv);
     if (options.data.empty())
-        options.data = GameOptions::DefaultDataFolder();
+        options.data = Files::DefaultDataFolder();
 
     const Game game(options, {.clock = std::make_shared<SystemClock>(), .audible = true});
     WindowOptions window{.title = "Trundle"};

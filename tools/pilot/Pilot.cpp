@@ -71,19 +71,16 @@ Pilot::~Pilot()
 
 void Pilot::Prepare(const std::string& player)
 {
-    const Files::Path resources = Files::ResourceFolder();
-    const auto description =
-        Files::Read(player.ends_with(".json") ? Files::Path(player) : resources / "players" / (player + ".json"));
-    if (!description)
-        throw Failure(fmt::format("there is no prepared player \"{}\"", player));
     if (!game->Server())
         throw Failure("a prepared player needs the server inside the process, and the settings name a gateway");
-    game->Sdk().Remember(game->Server()->AddPlayer(Json::Parse(*description)));
+    const Json description =
+        player.ends_with(".json") ? Json::Parse(Files::Read(player).value_or("")) : standin::PreparedPlayer(player);
+    game->Sdk().Remember(game->Server()->AddPlayer(description));
 
     // As the updater would leave it: every file, and the manifest as the record of what has been fetched.
     using enum std::filesystem::copy_options;
     const Files::Path files = dataFolder / "files";
-    std::filesystem::copy(resources / "content", files, recursive | overwrite_existing);
+    std::filesystem::copy(Files::ResourceFolder() / "content", files, recursive | overwrite_existing);
     std::filesystem::copy(files / "version", files / "log", overwrite_existing);
 }
 

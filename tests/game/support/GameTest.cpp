@@ -2,6 +2,9 @@
 
 #include "engine/core/ContentFaults.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/scenes/MVSceneManager.h"
+#include "tests/game/support/PlayerState.h"
 #include "tools/pilot/Commands.h"
 
 void GameTest::Launch(const Setup& setup)
@@ -37,4 +40,30 @@ void GameTest::Quit()
 void GameTest::Do(std::string_view script)
 {
     pilot::RunScript(*pilot, script);
+}
+
+void GameTest::EnterTown()
+{
+    Do("until TitleView.startBtn \n tap TitleView.startBtn");
+    pilot->Until(
+        [this] {
+            if (Scenes::Instance().ActiveName() == "TownScene")
+                return true;
+            if (const auto popups = pilot->Popups(); !popups.empty() && popups.back().starts_with("DailyReward"))
+                pilot->Back();
+            return false;
+        },
+        "the town");
+    pilot->UntilScene("TownScene");
+}
+
+void GameTest::ExpectServerAgrees()
+{
+    pilot->UntilGone("UILoadingPopup");
+    const PlayerState held = PlayerState::Capture();
+    MVSceneManager::Instance().RestartGameGoMainTitle();
+    pilot->UntilScene("TitleScene");
+    pilot->Until("TitleView.startBtn");
+    held.ExpectSameIn(PlayerState::Capture());
+    EnterTown();
 }
