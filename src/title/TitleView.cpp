@@ -4,17 +4,16 @@
 #include "corv/Configuration.h"
 #include "corv/Logger.h"
 #include "engine/Application.h"
-#include "engine/net/HttpRequest.h"
 #include "engine/render/Movie.h"
 #include "engine/scene/DefineComponent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "foundation/config/ClientSettings.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/PlayerOption.h"
 #include "foundation/popups/Alerts.h"
 #include "foundation/seal/NetCrypt.h"
 #include "foundation/updater/DLCDownloader.h"
+#include "serverlink/Connectivity.h"
 #include "serverlink/NetTask.h"
 #include "serverlink/alerts/NetworkAlertPopUp.h"
 #include "serverlink/queue/NetTaskManager.h"
@@ -111,9 +110,9 @@ Routine TitleView::CorvInitialize()
         co_return;
     }
 
-    const HttpRequest check = CheckConnectivity();
-    co_await Until([&check] { return check.IsDone(); });
-    if (!check.Error().empty()) {
+    bool isConnected = false;
+    co_await CheckConnection(&isConnected);
+    if (!isConnected) {
         ShowAlert(AlertPath::CommonAlert, "ERROR_TEMPORARY", {}, Bind([this] {
                       StopAllRoutines();
                       StartRoutine(CorvInitialize());
@@ -244,12 +243,6 @@ void TitleView::ShowProgressBars(bool shown)
 bool TitleView::IsEditor()
 {
     return Platform::Instance().kind == PlatformKind::Editor;
-}
-
-HttpRequest TitleView::CheckConnectivity()
-{
-    const std::string& hub = ClientSettings::Instance().hub;
-    return HttpRequest::Get(hub + (hub.ends_with('/') ? "" : "/") + "check.php");
 }
 
 void TitleView::ShowSdkFailure()

@@ -13,7 +13,6 @@
 #include <optional>
 
 class DLCDownloader;
-class HttpRequest;
 class Label;
 class Slider;
 
@@ -73,8 +72,6 @@ private:
 
     // The editor has no platform SDK to start or to log in to.
     static bool IsEditor();
-    // Only whether it fails counts.
-    static HttpRequest CheckConnectivity();
     // The alerts after which the game cannot go on: closing them quits.
     static void ShowSdkFailure();
     static void ShowDataFailure();

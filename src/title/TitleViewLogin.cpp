@@ -3,7 +3,6 @@
 #include "corv/Configuration.h"
 #include "corv/Logger.h"
 #include "corv/SocialCorv.h"
-#include "engine/net/HttpRequest.h"
 #include "engine/ui/Label.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/PlayerOption.h"
@@ -14,6 +13,8 @@
 #include "foundation/tables/Tables.h"
 #include "gamestate/merchant/CharController.h"
 #include "gamestate/shop/ShopManager.h"
+#include "screens/post/DailyRewardView.h"
+#include "serverlink/Connectivity.h"
 #include "serverlink/NetTask.h"
 #include "serverlink/queue/NetTaskManager.h"
 #include "title/GuestLoginVIew.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int ProfileTries = 3;
-constexpr std::string_view DailyRewardPopup = "Prefab/ScenePrefab/WorldMap/UIAttendancePopup";
 
 // What the SDK's account choice shows of one account.
 Json SelectionData(const corv::Account& account, const char* name, int level)
@@ -135,9 +135,9 @@ void TitleView::OnButtonCorvLogin()
 
 Routine TitleView::CorvLogin()
 {
-    const HttpRequest check = CheckConnectivity();
-    co_await Until([&check] { return check.IsDone(); });
-    if (!check.Error().empty()) {
+    bool isConnected = false;
+    co_await CheckConnection(&isConnected);
+    if (!isConnected) {
         ShowAlert(AlertPath::BasicAlert, "ERROR_NETWORK_CONNECT_HEADER");
         co_return;
     }
@@ -273,7 +273,9 @@ void TitleView::onPromotionViewCB(const corv::ResultAPI& result, corv::Promotion
 void TitleView::StartBtn()
 {
     PlayButtonSound();
-    if (!CharController().IsDailyReward() || !Create(DailyRewardPopup, Bind(&TitleView::OnMoveTown)))
+    if (CharController().IsDailyReward())
+        Create(DailyRewardView::Path, Bind(&TitleView::OnMoveTown));
+    else
         OnMoveTown();
 }
 

@@ -1,8 +1,11 @@
+#include "foundation/config/ConfigManager.h"
 #include "foundation/popups/Alerts.h"
 #include "gamestate/dungeon/DungeonController.h"
 #include "gamestate/dungeon/IngameDungeonContoller.h"
 #include "gamestate/merchant/CharController.h"
 #include "gamestate/shop/ShopController.h"
+#include "screens/post/GiftBoxPopup.h"
+#include "screens/post/PostView.h"
 #include "serverlink/NetTask.h"
 #include "town/hub/TownMainView.h"
 
@@ -82,7 +85,8 @@ void TownMainView::OnButtonDungeonHero()
 void TownMainView::OnButtonPost()
 {
     PlaySoundCloseButton();
-    Create("Prefab/ScenePrefab/Post/UIPostBox");
+    if (auto* mailbox = Create<PostView>(PostView::Path))
+        mailbox->OnNewHide = Bind(&TownMainView::OnHideNewSprite);
 }
 
 void TownMainView::OnButtonPackage1()
@@ -133,9 +137,17 @@ void TownMainView::OnButtonGiftBox()
 
 void TownMainView::OnGiftBoxResult(const std::shared_ptr<const ItemData>& won)
 {
-    Create("Prefab/ScenePrefab/Common/UIRetentionBox_PopUp");
+    auto* popup = Create<GiftBoxPopup>(GiftBoxPopup::Path);
+    if (!popup)
+        return;
+    const int nextFreeBox = CharController().NextChargeGiftBoxTicketSeconds();
     if (won) {
+        popup->SetUI(*won);
         StopAllRoutines();
-        StartRoutine(GifBoxTimer(CharController().NextChargeGiftBoxTicketSeconds()));
+        StartRoutine(GifBoxTimer(nextFreeBox));
+    } else {
+        const auto& constants = *ConfigManager::Instance().Option();
+        const auto price = ItemFactory::Create(constants.giftBoxCurrencyType, constants.giftBoxCurrencyAmount);
+        popup->SetUI(*price, nextFreeBox, Bind(&TownMainView::OnChangeCurrency));
     }
 }
