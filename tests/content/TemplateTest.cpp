@@ -109,6 +109,7 @@ TEST_F(Templates, MistakesAreNamedByFileAndLine)
         {"Label:", "A.yaml:1: there is no 'Label' to remove"},
         {"children:\n  - a:\n    at: [1, 2]", "A.yaml:2: a child is written"},
         {"at: [1, 0]\nchildren: [a: {anchor: top}]", "A.yaml:2: 'a' is placed by its parent's box"},
+        {"children:\n  - a: {MVLabel: {key: HELO}}", "A.yaml:2: there is no text 'HELO'"},
         {"Button: {pressedSprite: rok}", "A.yaml:1: there is no sprite 'rok'"},
         {"children: [rok: {Sprite: {sprite: rok}}]", "A.yaml:1: there is no sprite 'rok'"},
         {"Sprite: {sprite: rock}", "A.yaml:1: the sprite 'rock' is in the package 'cave'"}};

@@ -9,8 +9,8 @@ namespace content {
 
 namespace {
 
-constexpr void (*Steps[])(Build&) = {BuildFonts,     BuildArt,    BuildTemplates, BuildAnimations,
-                                     BuildPortraits, BuildSounds, BuildTables, BuildTexts};
+constexpr void (*Steps[])(Build&) = {BuildFonts,     BuildArt,    BuildTexts, BuildTemplates, BuildAnimations,
+                                     BuildPortraits, BuildSounds, BuildTables, CheckTables};
 
 // Changes whenever a file at or under one of the paths comes, goes or is written.
 std::string Fingerprint(const std::vector<Path>& paths)

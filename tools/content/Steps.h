@@ -8,11 +8,12 @@ namespace content {
 
 void BuildFonts(Build& build);
 void BuildArt(Build& build);
+void BuildTexts(Build& build);
 void BuildTemplates(Build& build); // and scenes
 void BuildAnimations(Build& build);
 void BuildPortraits(Build& build);
 void BuildSounds(Build& build);
 void BuildTables(Build& build);
-void BuildTexts(Build& build);
+void CheckTables(Build& build); // against each other, and against all of the above
 
 } // namespace content

@@ -1,11 +1,9 @@
 #include "foundation/tables/Tables.h"
 
 #include "tools/content/Steps.h"
-#include "tools/content/data/Script.h"
+#include "tools/content/data/SourceTable.h"
 
 #include <fmt/format.h>
-
-#include <ranges>
 
 namespace content {
 
@@ -36,26 +34,6 @@ std::map<std::string, Reader> Readers()
     return readers;
 }
 
-void BuildTable(Build& build, const Path& source, Reader read)
-{
-    std::vector<Line> lines = ReadLines(source);
-    if (lines.size() < 2)
-        throw SourceError({source}, "needs a header line and at least one row");
-    if (std::isdigit(static_cast<unsigned char>(lines.front().text.front())))
-        throw SourceError({source, lines.front().number}, "the first line must be the header, not a row");
-    lines.erase(lines.begin());
-
-    // No final line break: the game would read an empty row after it.
-    const std::string text = fmt::to_string(fmt::join(lines | std::views::transform(&Line::text), "\n"));
-    try {
-        read(text);
-    } catch (const TableError& error) {
-        throw SourceError({source, lines.at(error.line - 1).number},
-                          fmt::format("column {}: '{}' {}", error.column, error.value, error.problem));
-    }
-    AddScript(build, source.stem(), text, {source});
-}
-
 } // namespace
 
 void BuildTables(Build& build)
@@ -65,7 +43,9 @@ void BuildTables(Build& build)
         const auto reader = readers.find("Script" / source.stem());
         if (reader == readers.end())
             throw SourceError({source}, "the game has no table of this name");
-        BuildTable(build, source, reader->second);
+        const TableSource table(source);
+        table.Parse(reader->second);
+        AddScript(build, source.stem(), table.Text(), {source});
     });
 }
 

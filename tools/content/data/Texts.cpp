@@ -40,14 +40,14 @@ void Check(const Yaml& entry)
 void BuildTextTables(Build& build)
 {
     std::vector<Path> sources = build.Sources("text", ".yaml");
-    if (sources.empty())
-        return;
+    const bool hasOwnTexts = !sources.empty();
     // There is only one table for each language, so a build on a base must repeat the base's texts.
     if (!build.base.empty())
         std::ranges::move(ListFiles(build.base / "text", ".yaml"), std::back_inserter(sources));
 
     std::map<std::string, Yaml> texts;
     const auto add = [&](const Yaml& entry) {
+        build.textKeys.insert(entry.key);
         Check(entry);
         if (const auto [text, isNew] = texts.emplace(entry.key, entry); !isNew)
             entry.Fail(fmt::format("'{}' is already defined at {}", entry.key, text->second.source.ToString()));
@@ -60,6 +60,8 @@ void BuildTextTables(Build& build)
         });
     }
 
+    if (!hasOwnTexts)
+        return;
     for (const std::string language : {"en", "ko"}) {
         std::vector<std::string> lines;
         for (const auto& [key, entry] : texts)

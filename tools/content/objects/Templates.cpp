@@ -53,6 +53,15 @@ struct SpriteCheck {
     }
 };
 
+void CheckTextKeys(const Build& build, const Blueprint& object)
+{
+    if (const auto label = object.components.find("MVLabel"); label != object.components.end())
+        if (const std::string key = label->value("key", ""); !key.empty() && !build.textKeys.contains(key))
+            throw SourceError(object.source, fmt::format("there is no text '{}'", key));
+    for (const Blueprint& child : object.children)
+        CheckTextKeys(build, child);
+}
+
 // The same wherever the sources are checked out.
 std::string PortableSource(const Build& build, const Location& source)
 {
@@ -83,6 +92,7 @@ void Compile(Build& build, Library& library, const Path& source, const std::stri
     Blueprint root = Blueprint::Read(Scope(library, source), source.stem());
     LayOut(root);
     SpriteCheck{build, root, package}.Check(root);
+    CheckTextKeys(build, root);
     build.output.Add(package, {output, ToJson(build, root).dump()}, {source});
 }
 

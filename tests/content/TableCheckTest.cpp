@@ -1,0 +1,101 @@
+#include "engine/core/Strings.h"
+#include "engine/platform/Files.h"
+#include "tests/content/ContentFixture.h"
+#include "tools/content/Steps.h"
+#include "tools/content/data/Script.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+struct Mistake {
+    std::string table, row, column, value;
+    std::string error;
+    std::string blamedTable = table, blamedRow = row;
+};
+
+// Checks a copy of the game's own tables with one cell changed.
+class TableChecks : public ContentFixture {
+protected:
+    TableChecks()
+    {
+        create_directories(options.assets / "tables");
+        for (const auto& entry : std::filesystem::directory_iterator(sources))
+            if (entry.path().filename() != "tables")
+                create_directory_symlink(entry.path(), options.assets / entry.path().filename());
+    }
+
+    static std::string FileOf(const std::string& table) { return "tables/tb_" + table + ".csv"; }
+
+    content::Line RowOf(const std::string& table, const std::string& id) const
+    {
+        for (const content::Line& line : content::ReadLines(sources / FileOf(table)))
+            if (line.text.starts_with(id + ","))
+                return line;
+        throw std::runtime_error("no row " + id + " in " + table);
+    }
+
+    std::string ErrorsWith(const Mistake& mistake) const
+    {
+        using enum std::filesystem::copy_options;
+        copy(sources / "tables", options.assets / "tables", recursive | overwrite_existing);
+        const content::Path file = options.assets / FileOf(mistake.table);
+        const std::string header = content::ReadLines(file).front().text;
+        const std::string row = RowOf(mistake.table, mistake.row).text;
+        const auto columns = Split(header, ",");
+        auto cells = Split(row, ",");
+        cells.at(std::ranges::find(columns, mistake.column) - columns.begin()) = mistake.value;
+        content::WriteFile(file,
+                           ReplaceAll(content::ReadFile(file), "\n" + row, fmt::format("\n{}", fmt::join(cells, ","))));
+
+        // Drawing the art would take long: every name in the untouched tables stands in for a sprite.
+        content::Build build(options);
+        for (const content::Path& table : content::ListFiles(sources / "tables"))
+            for (const std::string text = content::ReadFile(table); const std::string_view cell : Split(text, ","))
+                build.sprites[std::string(cell)] = {};
+        content::BuildTexts(build);
+        content::CheckTables(build);
+        return fmt::to_string(fmt::join(build.Errors(), "\n"));
+    }
+
+    const content::Path sources = ::Files::ResourceFolder() / "sources";
+};
+
+TEST_F(TableChecks, MistakesAreNamedByFileAndLine)
+{
+    EXPECT_EQ(ErrorsWith({"itemlist", "1101", "iSellPrice", "16", ""}), "");
+
+    const Mistake mistakes[] = {
+        {"itemlist", "1101", "strItemNameKr", "ITEM_ELM", "there is no text 'ITEM_ELM'"},
+        {"artifactlist", "30002", "strResName", "snail", "there is no built-in sprite 'snail'"},
+        {"stageinfo", "20005", "floorNum", "6", "there is no text 'RESULT_WIN_16'"},
+        {"stageinfo", "20005", "strLobbyPrefab", "Moon", "there is no file templates/Map/Lobby/Moon.yaml"},
+        {"crafttable", "1", "item2", "7", "there is no 7 in tb_itemlist"},
+        {"mainquest", "1", "id1", "1101", "there is no 1101 in tb_stageinfo"},
+        {"shopgamble", "1", "itemIDNum", "30001", "there is no 30001 in tb_itemlist"},
+
+        {"stageinfo", "20024", "idNum", "20030", "stage ids must count up from 20001"},
+        {"stageinfo", "20020", "iTombModeOn", "0", "iTombModeOn must stay 1"},
+        {"artifactlist", "30002", "iFuction", "3", "this row must be artifact 30002 with function 2"},
+        {"tombinfo", "40020", "idNum", "39999", "tomb ids must ascend"},
+        {"mainquest", "2", "iOrder", "3", "iOrder must count up"},
+        {"rewardtable", "1", "poss2", "50", "a main quest's reward must have one entry"},
+        {"inventory", "2", "item2", "1101", "an upgrade must cost gold alone"},
+
+        // A stage whose key this very quest pays, and a craft two deep from a later dungeon.
+        {"mainquest", "8", "id1", "20006", "request 1 cannot be met with the stages up to 20005"},
+        {"mainquest", "9", "id2", "3004", "request 2 cannot be met with the stages up to 20010"},
+        {"stageinfo", "20003", "iFirstArtifactSlotOn", "0", "request 1 cannot be met", "mainquest", "6"},
+        {"stageinfo", "20006", "iToLvUpItem1", "2007", "request 1 cannot be met", "mainquest", "15"},
+        {"stageinfo", "20025", "isLock", "1", "no main quest pays this stage's key"},
+        {"stageinfo", "20002", "iToLvUpItem2", "1201", "item 1201 cannot be had from the stages up to 20005"},
+        {"subquestmember", "11", "item", "1103", "item 1103 cannot be had from the stages up to 20002"},
+        {"crafttable", "25", "item1", "5005", "item 5005 cannot be had"}};
+    for (const Mistake& mistake : mistakes) {
+        const std::string error = fmt::format("{}:{}: {}", FileOf(mistake.blamedTable),
+                                              RowOf(mistake.blamedTable, mistake.blamedRow).number, mistake.error);
+        EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorsWith(mistake));
+    }
+}
+
+} // namespace
