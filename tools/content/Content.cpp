@@ -9,7 +9,7 @@ namespace content {
 
 namespace {
 
-constexpr void (*Steps[])(Build&) = {BuildFonts,     BuildArt,    BuildTexts, BuildTemplates, BuildAnimations,
+constexpr void (*Steps[])(Build&) = {BuildFonts,     BuildArt,    BuildTexts,  BuildTemplates, BuildAnimations,
                                      BuildPortraits, BuildSounds, BuildTables, CheckTables};
 
 // Changes whenever a file at or under one of the paths comes, goes or is written.

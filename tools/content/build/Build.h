@@ -48,7 +48,7 @@ public:
     const SealKey key;
     Output output;
     std::map<std::string, SpriteOrigin> sprites; // filled by the art step
-    std::set<std::string> textKeys; // filled by the text step
+    std::set<std::string> textKeys;              // filled by the text step
 
 private:
     void ForEachIndex(std::size_t count, const std::function<void(std::size_t)>& work);

@@ -58,7 +58,8 @@ void CheckInventory(const TableCheck& check)
 {
     for (const InventoryTableInfo& level : check.Rows<InventoryTableInfo>()) {
         const bool isLast = &level == &check.Rows<InventoryTableInfo>().back();
-        const bool goldAlone = level.items[0].idNum == Gold && std::ranges::count_if(level.items, &ItemInfo::idNum) == 1;
+        const bool goldAlone =
+            level.items[0].idNum == Gold && std::ranges::count_if(level.items, &ItemInfo::idNum) == 1;
         check.Require(isLast || goldAlone, level, "an upgrade must cost gold alone");
     }
 }
