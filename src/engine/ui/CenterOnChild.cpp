@@ -10,6 +10,8 @@ DEFINE_COMPONENT(CenterOnChild, snap)
 namespace {
 // A release at least this fast turns the page, however short the drag was.
 constexpr float FlickSpeed = 300;
+// So does a drag at least this long, however slow.
+constexpr float TurnDistance = 160;
 } // namespace
 
 void CenterOnChild::CenterOn(Object& child)
@@ -61,7 +63,12 @@ Object* CenterOnChild::Nearest(float offset, float direction) const
 void CenterOnChild::Settle(float speed)
 {
     const float offset = View()->Offset();
-    Object* child = std::abs(speed) >= FlickSpeed ? Nearest(offset, speed) : nullptr;
+    const float dragged = centered && centered->Parent() == &GetObject() ? offset - View()->OffsetOf(*centered) : 0;
+    Object* child = nullptr;
+    if (std::abs(speed) >= FlickSpeed)
+        child = Nearest(offset, speed);
+    else if (std::abs(dragged) >= TurnDistance && Nearest(offset) == centered.Get())
+        child = Nearest(offset, dragged);
     if (child || (child = Nearest(offset)))
         CenterOn(*child);
 }

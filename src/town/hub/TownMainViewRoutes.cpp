@@ -4,16 +4,28 @@
 #include "gamestate/dungeon/IngameDungeonContoller.h"
 #include "gamestate/merchant/CharController.h"
 #include "gamestate/shop/ShopController.h"
+#include "run/tomb/TombDifficultySelect.h"
+#include "run/tomb/TombMapview.h"
 #include "screens/post/GiftBoxPopup.h"
 #include "screens/post/PostView.h"
+#include "screens/worldmap/WorldMapStep2.h"
+#include "screens/worldmap/WorldMapView.h"
 #include "serverlink/NetTask.h"
+#include "town/heroes/DungeonHeroView.h"
 #include "town/hub/TownMainView.h"
 
 namespace {
 
 constexpr std::string_view ForgePath = "Prefab/ScenePrefab/Forge/UIForgeNew";
-constexpr std::string_view WorldMapPath = "Prefab/ScenePrefab/WorldMap/UIWorldMap";
-constexpr std::string_view TombMapPath = "Prefab/ScenePrefab/TombRob/UITombScroll";
+
+void ReopenStageSelect()
+{
+    auto* map = MonoPopupBehaviour::Create<WorldMapView>(WorldMapView::Path);
+    const auto stage = DungeonController().GetStageInfo(IngameDungeonContoller::SelectedDungeonID());
+    // The hero may have risen by the time that the map shows again.
+    if (map && stage)
+        WorldMapStep2::Open(*stage, map->Bind(&WorldMapView::RefreshInfo));
+}
 
 } // namespace
 
@@ -28,13 +40,10 @@ void TownMainView::ReopenPage()
     IngameDungeonContoller::SetTownType(ReturnTownType::Default);
     switch (page) {
     case ReturnTownType::Default: break;
-    case ReturnTownType::Worldmap:
-        Create(WorldMapPath);
-        Create("Prefab/ScenePrefab/WorldMap/UIStageSelect");
-        break;
-    case ReturnTownType::Tombmap: Create(TombMapPath); break;
+    case ReturnTownType::Worldmap: ReopenStageSelect(); break;
+    case ReturnTownType::Tombmap: Create(TombMapview::Path); break;
     case ReturnTownType::Forge:
-        Create(WorldMapPath);
+        Create(WorldMapView::Path);
         Create(ForgePath);
         break;
     }
@@ -61,7 +70,7 @@ void TownMainView::OnButtonMyInfo()
 void TownMainView::OnButtonDungeon()
 {
     PlaySoundCloseButton();
-    Create(WorldMapPath);
+    Create(WorldMapView::Path);
 }
 
 void TownMainView::OnButtonInventory()
@@ -79,7 +88,7 @@ void TownMainView::OnButtonOption()
 void TownMainView::OnButtonDungeonHero()
 {
     PlaySoundCloseButton();
-    Create("Prefab/ScenePrefab/WorldMap/UIDungeonEnterPopUp");
+    Create(DungeonHeroView::Path);
 }
 
 void TownMainView::OnButtonPost()
@@ -123,7 +132,7 @@ void TownMainView::OnEnterSuccess(const EnterTombResPacket& answer)
     const TombNetData& tomb = answer.returnData.currentTombData;
     DungeonController().SetTombData(tomb);
     DungeonController::SetTombInitTimestamp(answer.returnData.remainingTombResetTimestamp);
-    Create(tomb.current_level < 1 ? "Prefab/ScenePrefab/TombRob/UITombDifficultySelectPoPUP" : TombMapPath);
+    Create(tomb.current_level < 1 ? TombDifficultySelect::Path : TombMapview::Path);
 }
 
 void TownMainView::OnButtonGiftBox()

@@ -1,0 +1,62 @@
+#include "screens/worldmap/WorldMapView.h"
+
+#include "engine/scene/DefineComponent.h"
+#include "engine/ui/CenterOnChild.h"
+#include "engine/ui/Grid.h"
+#include "foundation/resources/MVResource.h"
+#include "gamestate/dungeon/IngameDungeonContoller.h"
+#include "screens/worldmap/DungeonSlot.h"
+#include "screens/worldmap/StageHeroSlot.h"
+
+DEFINE_COMPONENT(WorldMapView, stageSlotGrid)
+
+void WorldMapView::SetOpenedCallback(int idNum)
+{
+    onOpenedCallback = Bind([this, idNum] { StartRoutine(OpenStage(idNum)); });
+}
+
+void WorldMapView::OnEnable()
+{
+    Base::OnEnable();
+    onOpenedCallback = Bind([this] { CenterOn(IngameDungeonContoller::LastDungeonNumber()); });
+}
+
+void WorldMapView::RefreshInfo()
+{
+    ClearStageInfo();
+    for (int dungeon = 1; dungeon <= dungeonController.Count(); ++dungeon)
+        if (auto* page = MVResource::Instantiate<DungeonSlot>(&stageSlotGrid->GetObject(), DungeonSlot::Path))
+            page->SetInfo(dungeonController.GetDungeonUIDataList(dungeon),
+                          dungeonController.GetDungeonNaviUIData(dungeon), Pager());
+    stageSlotGrid->Reposition();
+    onOpenedCallback();
+}
+
+void WorldMapView::ClearStageInfo()
+{
+    MVResource::DestroyChildren(stageSlotGrid->GetObject());
+}
+
+void WorldMapView::CenterOn(int dungeonNumber)
+{
+    const std::vector<Object*> pages = stageSlotGrid->SortedChildren();
+    if (dungeonNumber >= 1 && dungeonNumber <= std::ssize(pages))
+        Pager().CenterAtOnce(*pages[dungeonNumber - 1]);
+}
+
+Routine WorldMapView::OpenStage(int idNum)
+{
+    co_await EndOfFrame();
+    for (StageHeroSlot* entry : stageSlotGrid->GetObject().GetAllInChildren<StageHeroSlot>()) {
+        if (entry->StageID() == idNum) {
+            CenterOn(dungeonController.GetStageInfo(idNum).value().DungeonNum);
+            entry->OnStageCallback();
+            break;
+        }
+    }
+}
+
+CenterOnChild& WorldMapView::Pager() const
+{
+    return stageSlotGrid->GetObject().GetOrAdd<CenterOnChild>();
+}
