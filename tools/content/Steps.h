@@ -13,6 +13,7 @@ void BuildTemplates(Build& build); // and scenes
 void BuildAnimations(Build& build);
 void BuildPortraits(Build& build);
 void BuildSounds(Build& build);
+void BuildStages(Build& build);
 void BuildTables(Build& build);
 void CheckTables(Build& build); // against each other, and against all of the above
 

@@ -43,10 +43,21 @@ std::vector<ArtFolder> ArtFolder::Read(const Build& build, const Path& folder)
     if (!options.Find("variants"))
         return {art};
 
+    // A sheet that a variant names is drawn for that one alone.
+    const std::vector<Yaml>& entries = options.At("variants").Items();
+    for (const Yaml& entry : entries)
+        if (const Yaml* own = entry.Find("sheet"))
+            std::erase_if(art.sheets, [&](const Sheet& sheet) { return sheet.Source() == folder / own->Text(); });
+
     std::vector<ArtFolder> variants;
-    for (const Yaml& entry : options.At("variants").Items()) {
-        entry.AllowOnly({"prefix", "package", "style"});
+    for (const Yaml& entry : entries) {
+        entry.AllowOnly({"prefix", "package", "style", "sheet"});
         ArtFolder& variant = variants.emplace_back(art);
+        if (const Yaml* own = entry.Find("sheet")) {
+            if (!exists(folder / own->Text()))
+                own->Fail("there is no such sheet");
+            variant.sheets.emplace_back(folder / own->Text());
+        }
         ReadText(entry, "prefix", variant.prefix);
         ReadText(entry, "package", variant.package);
         ReadText(entry, "style", variant.look.style);

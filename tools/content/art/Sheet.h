@@ -35,6 +35,7 @@ class Sheet {
 public:
     explicit Sheet(const Path& path);
 
+    const Path& Source() const { return path; }
     const std::string& Text() const { return text; }
     const std::vector<Symbol>& Symbols() const { return symbols; }
 

@@ -49,6 +49,7 @@ public:
     Output output;
     std::map<std::string, SpriteOrigin> sprites; // filled by the art step
     std::set<std::string> textKeys;              // filled by the text step
+    std::set<std::string> mapTemplates;          // by resource path, filled by the template step
 
 private:
     void ForEachIndex(std::size_t count, const std::function<void(std::size_t)>& work);

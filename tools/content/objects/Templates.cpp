@@ -87,13 +87,12 @@ Json ToJson(const Build& build, const Blueprint& object)
     return json;
 }
 
-void Compile(Build& build, Library& library, const Path& source, const std::string& package, const Path& output)
+void Compile(Build& build, Blueprint root, const std::string& package, const Path& output)
 {
-    Blueprint root = Blueprint::Read(Scope(library, source), source.stem());
     LayOut(root);
     SpriteCheck{build, root, package}.Check(root);
     CheckTextKeys(build, root);
-    build.output.Add(package, {output, ToJson(build, root).dump()}, {source});
+    build.output.Add(package, {output, ToJson(build, root).dump()}, {root.source.file});
 }
 
 } // namespace
@@ -102,19 +101,32 @@ void BuildTemplates(Build& build)
 {
     Library library(build, "templates");
 
+    const auto read = [&](const Path& source) { return Blueprint::Read(Scope(library, source), source.stem()); };
+
     build.ForEach(build.Sources("scenes", ".yaml"), [&](const Path& source) {
-        Compile(build, library, source, BuiltIn, source.filename().replace_extension(".scene"));
+        Compile(build, read(source), BuiltIn, source.filename().replace_extension(".scene"));
     });
+
+    std::mutex mutex;
+    const auto compileForMap = [&](const std::string& package, const Blueprint& root) {
+        Compile(build, root, ToLower(package), root.name + ".template");
+        const std::scoped_lock lock(mutex);
+        build.mapTemplates.insert(fmt::format("Map/{}/{}", package, root.name));
+    };
 
     build.ForEach(build.Sources("templates", ".yaml"), [&](const Path& source) {
         const Path output = source.lexically_relative(build.assets / "templates").replace_extension(".template");
         const std::vector<Path> parts(output.begin(), output.end());
         if (parts[0] == "kit")
             return;
-        if (parts[0] == "Map" && parts.size() > 2)
-            Compile(build, library, source, ToLower(parts[1].string()), output.filename());
+        const Blueprint root = read(source);
+        if (parts[0] != "Map")
+            Compile(build, root, BuiltIn, output);
+        else if (parts.size() > 2)
+            compileForMap(parts[1], root);
         else
-            Compile(build, library, source, BuiltIn, output);
+            for (const Blueprint& child : root.children)
+                compileForMap(root.name, child);
     });
 }
 
