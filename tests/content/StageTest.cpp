@@ -47,7 +47,8 @@ protected:
         EXPECT_EQ(BuildWith("at: [6, 1]", movement), "");
         const ClientSettings settings = ClientSettings::Load();
         const SealKey key(content::ReadFile(settings.certificate), settings.salt);
-        return FromJson<StageInfoData>(Json::Parse(key.OpenFile(content::ReadFile(options.out / "content/a.bytes")).value()));
+        return FromJson<StageInfoData>(
+            Json::Parse(key.OpenFile(content::ReadFile(options.out / "content/a.bytes")).value()));
     }
 };
 

@@ -10,7 +10,7 @@ namespace content {
 namespace {
 
 constexpr void (*Steps[])(Build&) = {BuildFonts,     BuildArt,    BuildTexts,  BuildTemplates, BuildAnimations,
-                                     BuildPortraits, BuildSounds, BuildStages, BuildTables, CheckTables};
+                                     BuildPortraits, BuildSounds, BuildStages, BuildTables,    CheckTables};
 
 // Changes whenever a file at or under one of the paths comes, goes or is written.
 std::string Fingerprint(const std::vector<Path>& paths)

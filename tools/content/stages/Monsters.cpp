@@ -150,7 +150,8 @@ void ReadMovement(const Yaml& entry, const Yaml& stage, const StageMap& map, Mon
     monster.x = start.x;
     monster.y = start.y;
     for (const Leg& leg : legs)
-        monster.moveelementarray.push_back({leg.to.x - start.x, leg.to.y - start.y, leg.speed, std::string(MoveElement::NoRepeat)});
+        monster.moveelementarray.push_back(
+            {leg.to.x - start.x, leg.to.y - start.y, leg.speed, std::string(MoveElement::NoRepeat)});
     if (goesRound)
         monster.moveelementarray.back().repeat = "0";
     monster.drawLine = entry.Find("line") ? entry.At("line").Bool() : movement.key != "at";
