@@ -1,5 +1,7 @@
 #include "foundation/text/Texts.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace {
@@ -14,13 +16,13 @@ std::int64_t WholeSeconds(double seconds)
 std::string ClockText(double seconds)
 {
     const std::int64_t whole = WholeSeconds(seconds);
-    return Format("{0:00}:{1:00}:{2:00}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
+    return fmt::format("{:02}:{:02}:{:02}", whole / 3600 % 24, whole / 60 % 60, whole % 60);
 }
 
 std::string MinutesText(double seconds)
 {
     const std::int64_t whole = WholeSeconds(seconds);
-    return Format("{0:00}:{1:00}", whole / 60, whole % 60);
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
 }
 
 std::string HaveNeedText(std::int64_t have, std::int64_t need)
