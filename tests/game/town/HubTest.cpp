@@ -156,9 +156,11 @@ TEST_F(HubTest, ThePackagesWaitForTheirMainQuests)
         int order;
         bool starter, senior;
     };
-    for (const auto [order, starter, senior] : {Case{1, false, false}, {2, true, false}, {14, true, false}, {15, true, true}}) {
+    for (const auto [order, starter, senior] :
+         {Case{1, false, false}, {2, true, false}, {14, true, false}, {15, true, true}}) {
         const auto& quests = MV::Table::MainQuestTableLoader::Instance().ToList();
-        QuestManager::Instance().SetMainQuestID(std::ranges::find(quests, order, &MV::Table::MainQuestTableInfo::iOrder)->IDNum);
+        QuestManager::Instance().SetMainQuestID(
+            std::ranges::find(quests, order, &MV::Table::MainQuestTableInfo::iOrder)->IDNum);
         TownMainView::Find()->CheckPackageIcon();
         EXPECT_EQ(Shows("btnPackage1"), starter) << order;
         EXPECT_EQ(Shows("btnPackage2"), senior) << order;

@@ -17,9 +17,10 @@ class RefillTest : public GameTest {
 protected:
     void Begin(int potions, int tickets)
     {
-        Launch({.player = Json::Object({{"nickname", "Timer"},
-                                        {"clearedDungeons", 2},
-                                        {"holdings", Json::Object({{"101", 100000}, {"103", potions}, {"105", tickets}})}})});
+        Launch({.player =
+                    Json::Object({{"nickname", "Timer"},
+                                  {"clearedDungeons", 2},
+                                  {"holdings", Json::Object({{"101", 100000}, {"103", potions}, {"105", tickets}})}})});
         EnterTown();
         pilot->SetFrameRate(10);
         pilot->Seconds(1.2);
