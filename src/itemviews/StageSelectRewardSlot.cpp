@@ -4,7 +4,7 @@
 #include "engine/scene/DefineComponent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
-#include "gamestate/dungeon/StageUIData.h"
+#include "gamestate/dungeon/StageTexts.h"
 #include "itemviews/ItemToolTip.h"
 
 DEFINE_COMPONENT(StageSelectRewardSlot, lockObject, lockLevel, rewardItemSprite, rewardItemCount)
@@ -14,7 +14,7 @@ void StageSelectRewardSlot::SetInfo(const StageRewardUIData& data)
     lockObject->SetActive(data.IsLock);
     rewardItemCount->SetActive(!data.IsLock);
     if (data.IsLock)
-        lockLevel->SetText(Format("Lv.{0}", data.OpenLevel));
+        lockLevel->SetText(LevelText(data.OpenLevel));
     else
         rewardItemCount->SetText(ToText(data.ItemCount));
     rewardItemSprite->SetSprite(data.ItemSpriteName);

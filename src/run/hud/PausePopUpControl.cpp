@@ -1,0 +1,40 @@
+#include "run/hud/PausePopUpControl.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/DefineComponent.h"
+#include "foundation/scenes/MVSceneManager.h"
+#include "gamestate/dungeon/IngameDungeonContoller.h"
+
+DEFINE_COMPONENT(PausePopUpControl, exitButton, cheatClearButton, loadingObject)
+
+void PausePopUpControl::OnCreate()
+{
+    Base::OnCreate();
+    exitButton->onClick.Add(Bind(&PausePopUpControl::GoToLobbyButton));
+    if (cheatClearButton)
+        cheatClearButton->SetActive(false);
+}
+
+void PausePopUpControl::OnEnable()
+{
+    Base::OnEnable();
+    Time::SetScale(0);
+    loadingObject->SetActive(false);
+}
+
+void PausePopUpControl::OnDisable()
+{
+    Time::SetScale(1);
+}
+
+void PausePopUpControl::GoToLobbyButton()
+{
+    loadingObject->SetActive(true);
+    dungeonController.EndGame(DungeonController::Lost, Bind(&PausePopUpControl::OnSuccessCallback));
+}
+
+void PausePopUpControl::OnSuccessCallback(const EndGameResPacket& /*obj*/)
+{
+    IngameDungeonContoller::ExcuteLastAction();
+    MVSceneManager::Instance().ChangeScene(MVSceneManager::TownScene);
+}
