@@ -60,7 +60,8 @@ void HeroControl::OnStart()
 {
     if (!m_TestMode)
         return;
-    testLegend = MVResource::Instantiate(&UIRoot::Instance().GetObject(), "Prefab/ScenePrefab/InDungeon/UIHeroAnimTest");
+    testLegend =
+        MVResource::Instantiate(&UIRoot::Instance().GetObject(), "Prefab/ScenePrefab/InDungeon/UIHeroAnimTest");
     if (Label* state = testLegend ? testLegend->GetInChildren<Label>() : nullptr)
         state->SetText("Anim Test : ON\n" + m_TestAnim);
 }

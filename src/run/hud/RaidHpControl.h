@@ -1,6 +1,7 @@
 #pragma once
 
-// A number that rises from whoever was hit or healed. The run screen keeps a pool of them: take one, SetText, StartHide.
+// A number that rises from whoever was hit or healed. The run screen keeps a pool of them: take one, SetText,
+// StartHide.
 
 #include "engine/data/Fields.h"
 #include "foundation/bases/ObjectPool.h"
