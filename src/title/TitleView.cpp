@@ -192,7 +192,7 @@ Routine TitleView::GetCdnInfoTask()
 void TitleView::GetCdnOnSuccess(const GetCdnInfoResPacket& answer)
 {
     const GetCdnInfoResData& content = answer.returnData;
-    cdnURL = (std::filesystem::path(content.url) / content.version).generic_string();
+    cdnURL = (std::filesystem::path(content.url) / content.version).string();
     isCdnInfoComplete = true;
     labelVersion->SetText(Format("v {0} {1}", ConfigManager::GameVersion, content.version));
     labelVersion->SetActive(true);

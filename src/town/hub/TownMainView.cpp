@@ -173,6 +173,8 @@ void TownMainView::OnPostNew()
 void TownMainView::OnHideNewSprite()
 {
     postNewSprite->SetActive(false);
+    // The mailbox is empty, so the mail that waited at the start has gone too.
+    spriteNewPost->SetActive(false);
 }
 
 void TownMainView::OnChangeCurrency(int idNum, int count)
