@@ -12,6 +12,7 @@
 #include "gamestate/inventory/InventoryController.h"
 #include "itemviews/StageRewardGrid.h"
 #include "screens/worldmap/InventoryMaxPopup.h"
+#include "town/inventory/InventoryView.h"
 #include "town/heroes/DungeonHeroDetailView.h"
 
 DEFINE_COMPONENT(WorldMapStep2, gameStartBtn, heroUpgradeBtn, labelStageName, labelDungeonLv, labelDungeonName,
@@ -63,7 +64,7 @@ void WorldMapStep2::GoToDungeon()
 
 void WorldMapStep2::OpenInventory()
 {
-    Create("Prefab/ScenePrefab/Inventory/UIInventoryPopup");
+    Create(InventoryView::Path);
 }
 
 void WorldMapStep2::ShowLevelUpPopUp()

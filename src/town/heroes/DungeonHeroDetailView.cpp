@@ -9,6 +9,7 @@
 #include "gamestate/dungeon/StageTexts.h"
 #include "town/heroes/DungeonHeroView.h"
 #include "town/heroes/HeroUpgradeComplete.h"
+#include "town/forge/ForgeNewView.h"
 #include "town/heroes/RewardSlot.h"
 #include "town/heroes/StageRewardList.h"
 
@@ -65,7 +66,8 @@ void DungeonHeroDetailView::LevelUpButton()
 void DungeonHeroDetailView::GoForge()
 {
     PlaySoundCloseButton();
-    Create("Prefab/ScenePrefab/Forge/UIForgeNew", Bind(&DungeonHeroDetailView::Refresh));
+    if (ForgeNewView* forge = ForgeNewView::OpenAt(forgeItemNum))
+        forge->SetDestroyCallback(Bind(&DungeonHeroDetailView::Refresh));
 }
 
 void DungeonHeroDetailView::OnUpgradeStage(int stageId)

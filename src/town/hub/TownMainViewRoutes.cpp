@@ -12,11 +12,12 @@
 #include "screens/worldmap/WorldMapView.h"
 #include "serverlink/NetTask.h"
 #include "town/heroes/DungeonHeroView.h"
+#include "town/forge/ForgeNewView.h"
 #include "town/hub/TownMainView.h"
+#include "town/inventory/InventoryView.h"
 
 namespace {
 
-constexpr std::string_view ForgePath = "Prefab/ScenePrefab/Forge/UIForgeNew";
 
 void ReopenStageSelect()
 {
@@ -44,7 +45,7 @@ void TownMainView::ReopenPage()
     case ReturnTownType::Tombmap: Create(TombMapview::Path); break;
     case ReturnTownType::Forge:
         Create(WorldMapView::Path);
-        Create(ForgePath);
+        Create(ForgeNewView::Path);
         break;
     }
 }
@@ -52,7 +53,7 @@ void TownMainView::ReopenPage()
 void TownMainView::OnButtonForge()
 {
     PlaySoundCloseButton();
-    Create(ForgePath);
+    Create(ForgeNewView::Path);
 }
 
 void TownMainView::OnButtonShop()
@@ -76,7 +77,7 @@ void TownMainView::OnButtonDungeon()
 void TownMainView::OnButtonInventory()
 {
     PlaySoundCloseButton();
-    Create("Prefab/ScenePrefab/Inventory/UIInventoryPopup");
+    Create(InventoryView::Path);
 }
 
 void TownMainView::OnButtonOption()

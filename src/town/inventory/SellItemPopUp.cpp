@@ -1,0 +1,27 @@
+#include "town/inventory/SellItemPopUp.h"
+
+#include "engine/scene/DefineComponent.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "gamestate/inventory/ItemBaseUIData.h"
+
+DEFINE_COMPONENT(SellItemPopUp, itemSprite, itemPriceLabel, sellButton)
+
+void SellItemPopUp::OnCreate()
+{
+    Base::OnCreate();
+    sellButton->onClick.Add(Bind(&SellItemPopUp::SellItem));
+}
+
+void SellItemPopUp::SetInfo(const ItemBaseUIData& uiData, int price, Action<> sellItem)
+{
+    OnSellItem = std::move(sellItem);
+    itemPriceLabel->SetText(std::to_string(price));
+    itemSprite->SetSprite(uiData.ResName);
+}
+
+void SellItemPopUp::SellItem()
+{
+    OnSellItem();
+    Hide();
+}
