@@ -12,8 +12,8 @@
 #include "gamestate/inventory/InventoryController.h"
 #include "itemviews/StageRewardGrid.h"
 #include "screens/worldmap/InventoryMaxPopup.h"
-#include "town/inventory/InventoryView.h"
 #include "town/heroes/DungeonHeroDetailView.h"
+#include "town/inventory/InventoryView.h"
 
 DEFINE_COMPONENT(WorldMapStep2, gameStartBtn, heroUpgradeBtn, labelStageName, labelDungeonLv, labelDungeonName,
                  labelEnergy, labelScript, textureHero, spriteScenery, rewardGrid, requireEnergy)

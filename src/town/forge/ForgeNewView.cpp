@@ -141,7 +141,9 @@ void ForgeNewView::MoveScrollViewToItem(int itemID)
     const InventoryItem* icon = IconOf(itemID);
     if (!icon)
         return;
-    const auto heightOf = [this](int icons) { return gridView->cell.y * static_cast<float>(icons / gridView->maxPerLine); };
+    const auto heightOf = [this](int icons) {
+        return gridView->cell.y * static_cast<float>(icons / gridView->maxPerLine);
+    };
     const float offset = heightOf(icon->GetObject().SiblingIndex());
     const float excess = heightOf(gridView->GetObject().ChildCount()) - scrollView->GetObject().Size().y;
     RestartRoutine(Scrolling, MoveScrollView(excess > 0 ? std::min(offset, excess) : offset));
@@ -198,8 +200,10 @@ bool ForgeNewView::ShowMaterial(Button& slot, const MV::Table::ItemInfo& materia
     const bool isEnough = held >= material.count;
     slot.SetActive(true);
     slot.SetNormalSprite(forgeController.GetResName(material.idNum));
-    slot.onClick.Set(Bind([this, item = forgeController.GetItemBaseData(material.idNum, 0)] { MaterialItemClick(item); }));
-    slot.GetObject().GetInChildren<Label>()->SetText(Format("{0}{1}/{2}[-]", EnoughColor(isEnough), held, material.count));
+    slot.onClick.Set(
+        Bind([this, item = forgeController.GetItemBaseData(material.idNum, 0)] { MaterialItemClick(item); }));
+    slot.GetObject().GetInChildren<Label>()->SetText(
+        Format("{0}{1}/{2}[-]", EnoughColor(isEnough), held, material.count));
     return isEnough;
 }
 

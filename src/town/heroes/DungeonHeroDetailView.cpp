@@ -7,9 +7,9 @@
 #include "engine/ui/TextureWidget.h"
 #include "foundation/resources/MVResource.h"
 #include "gamestate/dungeon/StageTexts.h"
+#include "town/forge/ForgeNewView.h"
 #include "town/heroes/DungeonHeroView.h"
 #include "town/heroes/HeroUpgradeComplete.h"
-#include "town/forge/ForgeNewView.h"
 #include "town/heroes/RewardSlot.h"
 #include "town/heroes/StageRewardList.h"
 

@@ -11,13 +11,12 @@
 #include "screens/worldmap/WorldMapStep2.h"
 #include "screens/worldmap/WorldMapView.h"
 #include "serverlink/NetTask.h"
-#include "town/heroes/DungeonHeroView.h"
 #include "town/forge/ForgeNewView.h"
+#include "town/heroes/DungeonHeroView.h"
 #include "town/hub/TownMainView.h"
 #include "town/inventory/InventoryView.h"
 
 namespace {
-
 
 void ReopenStageSelect()
 {

@@ -150,7 +150,9 @@ TEST_F(ForgeTest, IsCheapToDrawAndToOpenAgain)
     RecordProperty("drawCalls", Graphics::Instance().Statistics().drawCalls);
     EXPECT_LE(Graphics::Instance().Statistics().drawCalls, 30);
 
-    const auto parts = [] { return The<ForgeNewView>("ForgeNewView").GetObject().GetAllInChildren<Component>(Search::All); };
+    const auto parts = [] {
+        return The<ForgeNewView>("ForgeNewView").GetObject().GetAllInChildren<Component>(Search::All);
+    };
     const std::vector<Component*> first = parts();
     Tap({"ForgeNewView.closeButton", "TownMainView.btnForge"});
     EXPECT_THAT(parts(), testing::UnorderedElementsAreArray(first));

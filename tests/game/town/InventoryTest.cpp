@@ -26,7 +26,8 @@ TEST_F(InventoryTest, SellsPartOfAStackAndThenAll)
     Do("expect InventoryView.itemAmt 1");
     Tap({"InventoryView.plusBtn", "InventoryView.plusBtn", "InventoryView.plusBtn", "InventoryView.minusBtn"});
     sell("30");
-    Do("expect InventoryItem[0].itemCount 1 \n expect InventoryView.itemAmt 1 \n expect InventoryView.itemCount 2 / 40");
+    Do("expect InventoryItem[0].itemCount 1 \n expect InventoryView.itemAmt 1 \n expect InventoryView.itemCount 2 / "
+       "40");
 
     sell("15");
     EXPECT_EQ(pilot->Text("InventoryView.itemName"), ItemBaseUIData(Herb, 1).ItemName);
@@ -112,10 +113,14 @@ TEST_F(InventoryTest, AnIconShowsWhatItsKindCallsForAndNothingOfTheLast)
         std::vector<std::string> texts;
         std::string_view slot;
         bool tells;
-    } cases[] = {{upgrade, 3, {"[ff0000]2[-]/3"}, "itembox", false}, {upgrade, 2, {"2/2"}, "itembox", false},
-                 {basic, 3, {}, "itembox", true},                    {reward, 3, {"3"}, "wd_itemboxs", false},
-                 {quest, 3, {"[ff0000]2[-]/3"}, "", false},          {itemKey, 3, {"2-1"}, "wd_itemboxs", false},
-                 {inventoryMakePossible, 3, {}, "", true},           {inventory, 3, {"3"}, "itembox", false}};
+    } cases[] = {{upgrade, 3, {"[ff0000]2[-]/3"}, "itembox", false},
+                 {upgrade, 2, {"2/2"}, "itembox", false},
+                 {basic, 3, {}, "itembox", true},
+                 {reward, 3, {"3"}, "wd_itemboxs", false},
+                 {quest, 3, {"[ff0000]2[-]/3"}, "", false},
+                 {itemKey, 3, {"2-1"}, "wd_itemboxs", false},
+                 {inventoryMakePossible, 3, {}, "", true},
+                 {inventory, 3, {"3"}, "itembox", false}};
     Arrive(R"({"1101": 2})");
     auto& icon = *MVResource::Instantiate<InventoryItem>(&UIRoot::Instance().GetObject(), InventoryItem::Path);
     for (const auto& each : cases) {
