@@ -147,7 +147,6 @@ TEST_F(ForgeTest, IsCheapToDrawAndToOpenAgain)
     Arrive("{}");
     Tap({"TownMainView.btnForge", "InventoryItem[3]"});
     Graphics::Instance().Compose();
-    RecordProperty("drawCalls", Graphics::Instance().Statistics().drawCalls);
     EXPECT_LE(Graphics::Instance().Statistics().drawCalls, 30);
 
     const auto parts = [] {

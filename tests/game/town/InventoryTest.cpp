@@ -2,6 +2,8 @@
 #include "engine/ui/UIRoot.h"
 #include "foundation/resources/MVResource.h"
 #include "foundation/text/Texts.h"
+#include "gamestate/dungeon/StageUIData.h"
+#include "town/items/DungeonShortcutPopup.h"
 #include "tests/game/town/WorkshopTest.h"
 #include "town/items/InventoryItem.h"
 
@@ -73,6 +75,17 @@ TEST_F(InventoryTest, StopsAtTheLargestBag)
     EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "InventoryView"));
 }
 
+TEST_F(InventoryTest, StaysAsItIsWhenTheServerRefuses)
+{
+    Arrive(R"({"101": 0})");
+    InventoryManager::Instance().Add(TypeCurrency::Gold, 500);
+    Tap({"TownMainView.btnInventory", "InventoryView.upgradeBtn", "InventoryUpgrade.upgradeBtn"});
+    EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "InventoryView", "InventoryUpgrade", "CommonAlertPopUp",
+                                             "NetworkAlertPopUp"));
+    EXPECT_THAT(pilot->Labels(), testing::Contains(TextOf("fail")));
+    EXPECT_EQ(InventoryController().Level(), 1);
+}
+
 TEST_F(InventoryTest, AnItemLeadsToItsRecipe)
 {
     Arrive(R"({"2002": 1})");
@@ -98,6 +111,13 @@ TEST_F(InventoryTest, AnItemLeadsToAStageThatDropsIt)
     EXPECT_FALSE(IsShown("ItemDetailPopup.makeButton"));
     Tap({"ItemDetailPopup.dungeonButton"});
     EXPECT_FALSE(IsShown("DungeonShortcutPopup.noDungeonLabel"));
+
+    DungeonShortcutUIData locked;
+    locked.IsOpen = locked.IsLock = true;
+    The<DungeonShortcutBox>("DungeonShortcutBox[1]").SetUI(locked);
+    Tap({"DungeonShortcutBox[1].button"});
+    Acknowledge(TextOf("WMAP_LOCKED"));
+
     Tap({"DungeonShortcutBox[0].button"});
     pilot->Until("WorldMapStep2");
     EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "WorldMapView", "WorldMapStep2"));
