@@ -124,6 +124,17 @@ TEST_F(ForgeTest, ClosesOnceTheQuestThatLedThereIsMet)
     EXPECT_TRUE(IsShown("ForgeNewView"));
 }
 
+TEST_F(ForgeTest, MakesWhatAHeroAsksFor)
+{
+    Arrive(R"({"101": 1000, "1102": 2})");
+    Tap({"TownMainView.btnDungeonHero"});
+    EXPECT_TRUE(IsShown("DungeonHeroDetailView.notEnoughItemObj"));
+    Tap({"DungeonHeroDetailView.buttonForge"});
+    Craft();
+    Tap({"ForgeNewView.closeButton"});
+    EXPECT_FALSE(IsShown("DungeonHeroDetailView.notEnoughItemObj"));
+}
+
 TEST_F(ForgeTest, ScrollsToTheRecipeAskedFor)
 {
     Arrive("{}");

@@ -3,8 +3,8 @@
 #include "foundation/resources/MVResource.h"
 #include "foundation/text/Texts.h"
 #include "gamestate/dungeon/StageUIData.h"
-#include "town/items/DungeonShortcutPopup.h"
 #include "tests/game/town/WorkshopTest.h"
+#include "town/items/DungeonShortcutPopup.h"
 #include "town/items/InventoryItem.h"
 
 using testing::ElementsAre;
