@@ -12,8 +12,8 @@ namespace {
 constexpr std::string_view Sample = R"(dungeon: cave
 map: |
   ####T####D######  8
-  ........HE......  7
-  .........|......  6
+  .........E......  7
+  ........H|......  6
   ...+-+...|..1...  5
   ...|.|..~|~.....  4
   .S-+-o...|......  3
@@ -69,7 +69,7 @@ TEST_F(Stages, TheTrackIsFollowedThroughCornersAndCrossings)
               "StartPoint 1.5,3.5; StopPoint 5.5,3.5; WayPoint 5.5,5.5; WayPoint 3.5,5.5; WayPoint 3.5,1.5; "
               "StopPoint 6.5,1.5; WayPoint 9.5,1.5; EndPoint 9.5,7.5; ");
     EXPECT_EQ(stage.WayPoints[1].tag, "StopPoint");
-    EXPECT_EQ(PlacesOf(stage.HeroWayPoints.value(), ""), "HeroWayPoint 8.5,7.5; ");
+    EXPECT_EQ(PlacesOf(stage.HeroWayPoints.value(), ""), "HeroWayPoint 8.5,6.5; ");
     EXPECT_EQ(PlacesOf(stage.BackTiles, "Deck"), "Deck 9.5,4.5; ");
     EXPECT_PRED_FORMAT2(testing::IsSubstring, "RailUp 9.5,8;", PlacesOf(stage.EffectTiles, "Rail"));
     EXPECT_TRUE(Archive("content/android/cave").contains("Deck.template"));
@@ -115,7 +115,8 @@ TEST_F(Stages, MistakesAreNamedByFileAndLine)
                  {"+--o--+", "+--o.-+", "a.yaml:10: [6, 1]: the track breaks off"},
                  {"...|.....|......  2", "...|.|...|......  2", "a.yaml:8: [5, 3]: the track forks"},
                  {"..1...", "..o...", "a.yaml:6: [12, 5]: the cart never comes"},
-                 {".HE", "H.E", "a.yaml:4: [7, 7]: the cart cannot touch the hero"},
+                 {".H|", "H.|", "a.yaml:5: [7, 6]: the cart cannot touch the hero"},
+{".E......  7\n  ........H", "HE......  7\n  .........", "a.yaml:4: [8, 7]: the hero's speech bubble"},
                  {"####T", "H###T", "a.yaml:3: [0, 8]: the 'H' would be hidden by the HUD"},
                  {"Rat", "Cat", "a.yaml:15: there is no template 'Map/AniMonster/Cat'"},
                  {"at: [6, 1]", "patrol: [[1, 1]]", "a.yaml:15: 'patrol' needs at least two points"},

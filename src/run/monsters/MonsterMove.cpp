@@ -13,6 +13,8 @@
 namespace {
 
 constexpr std::string_view ShowParameter = "SHOW";
+// SHOW comes on when a monster is due, which may be long before it is seen.
+constexpr std::string_view AppearClip = "appear";
 constexpr std::string_view PathHolder = "MonsterWay";
 constexpr float VanishSeconds = 0.1F;
 constexpr Color FrozenTint{0, 0, 1};
@@ -248,4 +250,6 @@ void MonsterMove::SetPresent(bool isPresent) const
     spriteRenderer->SetSortingOrder(StageLayout::SortingOrderAt(GetObject().Position().y));
     if (auto* collider = Get<BoxCollider>())
         collider->SetEnabled(isPresent);
+    if (isPresent && animator && std::ranges::count(animator->Clips(), AppearClip, &Clip::name) > 0)
+        animator->Play(AppearClip);
 }

@@ -12,6 +12,7 @@ namespace {
 
 // The dungeon whose stages have the chaser in place of a hero.
 constexpr std::string_view Tomb = "tomb";
+constexpr int HighestHeroRow = 6;
 
 void AddPoint(std::vector<WayPointInfo>& points, Cell cell, const std::string& tag)
 {
@@ -40,6 +41,8 @@ void AddHero(const StageMap& map, const Route& route, StageInfoData& stage)
     const Cell hero = map.Only('H', "hero");
     if (!route.Passes(hero))
         map.Fail(hero, "the cart cannot touch the hero: it must come beside him before the end");
+    if (hero.y % StageMap::PageHeight > HighestHeroRow)
+        map.Fail(hero, "the hero's speech bubble would be cut off by the top of the page");
     AddPoint(*stage.HeroWayPoints, hero, "HeroWayPoint");
 }
 
