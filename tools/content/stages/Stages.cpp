@@ -12,7 +12,6 @@ namespace {
 
 // The dungeon whose stages have the chaser in place of a hero.
 constexpr std::string_view Tomb = "tomb";
-constexpr int HighestHeroRow = 6;
 
 void AddPoint(std::vector<WayPointInfo>& points, Cell cell, const std::string& tag)
 {
@@ -41,8 +40,8 @@ void AddHero(const StageMap& map, const Route& route, StageInfoData& stage)
     const Cell hero = map.Only('H', "hero");
     if (!route.Passes(hero))
         map.Fail(hero, "the cart cannot touch the hero: it must come beside him before the end");
-    if (hero.y % StageMap::PageHeight > HighestHeroRow)
-        map.Fail(hero, "the hero's speech bubble would be cut off by the top of the page");
+    if ((hero.y + 1) % StageMap::PageHeight == 0)
+        map.Fail(hero, "the hero's head would be cut off by the top of the page");
     AddPoint(*stage.HeroWayPoints, hero, "HeroWayPoint");
 }
 
