@@ -10,6 +10,7 @@
 #include "screens/post/PostView.h"
 #include "screens/worldmap/WorldMapStep2.h"
 #include "screens/worldmap/WorldMapView.h"
+#include "screens/quests/QuestSummaryView.h"
 #include "serverlink/NetTask.h"
 #include "town/forge/ForgeNewView.h"
 #include "town/heroes/DungeonHeroView.h"
@@ -31,7 +32,8 @@ void ReopenStageSelect()
 
 bool TownMainView::QuestNotifyCheck()
 {
-    return false;
+    auto* corner = GetObject().GetInChildren<QuestSummaryView>();
+    return corner && corner->QuestNotifyCheck();
 }
 
 void TownMainView::ReopenPage()

@@ -55,6 +55,8 @@ void GameTest::EnterTown()
         },
         "the town");
     pilot->UntilScene("TownScene");
+    if (pilot::Target::Find("DialogPopup"))
+        Do("back \n until QuestNewPopup \n back");
 }
 
 void GameTest::ExpectServerAgrees()

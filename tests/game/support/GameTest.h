@@ -26,7 +26,8 @@ protected:
     void Quit();
     // Runs pilot commands, one a line.
     void Do(std::string_view script);
-    // From the title, by its start button and past the daily reward, for a player who logs in by himself.
+    // From the title, by its start button and past the daily reward and the introduction, for a player who logs in by
+    // himself.
     void EnterTown();
     // Restarts at the title, expects the login to give all that the client held before it, and enters the town again.
     void ExpectServerAgrees();

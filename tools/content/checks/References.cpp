@@ -33,6 +33,14 @@ struct Names {
 
     void Item(int id) const { Id<ItemTableInfo>(id); }
 
+    void TombFloor(int difficulty, int floorNum) const
+    {
+        const bool found = std::ranges::any_of(check.Table<TombInfoTableInfo>().ToList(), [&](const auto& floor) {
+            return floor.stageNum == difficulty && floor.floorNum == floorNum;
+        });
+        check.Require(found, row, "the tomb has no floor {} of the difficulty {}", floorNum, difficulty);
+    }
+
     void Text(const std::string& key) const
     {
         check.Require(check.build.textKeys.contains(key), row, "there is no text '{}'", key);
@@ -157,7 +165,7 @@ void Check(const MainQuestTableInfo& quest, const Names<MainQuestTableInfo>& nam
         case ItemIsInInvenCheck: names.Item(request.requestID); break;
         case PlayerHPLv:
         case PlayerSPDLv: names.Id<CharLevelTableInfo>(request.requestID); break;
-        case TombStageClearedFirst: names.Id<TombInfoTableInfo>(request.requestID); break;
+        case TombStageClearedFirst: names.TombFloor(request.requestID, request.requestValue); break;
         default: break;
         }
     }
