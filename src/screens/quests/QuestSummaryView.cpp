@@ -102,8 +102,8 @@ void QuestSummaryView::AddHero(const QuestSummarySubUIData& entry)
         if (subQuestPostion[spot]->ChildCount() == 0)
             break;
     }
-    if (auto* hero =
-            MVResource::Instantiate<SubQuestSummaryBoxView>(subQuestPostion[spot].Get(), SubQuestSummaryBoxView::Path)) {
+    if (auto* hero = MVResource::Instantiate<SubQuestSummaryBoxView>(subQuestPostion[spot].Get(),
+                                                                     SubQuestSummaryBoxView::Path)) {
         hero->SetDepth(spot);
         hero->SetUI(entry);
     }

@@ -58,7 +58,10 @@ protected:
               tap QuestCompletePopup.closeButton)");
     }
 
-    static QuestSlotBox& FirstRow() { return *pilot::Target::Require("QuestSlotBox[0]").GetObject().Get<QuestSlotBox>(); }
+    static QuestSlotBox& FirstRow()
+    {
+        return *pilot::Target::Require("QuestSlotBox[0]").GetObject().Get<QuestSlotBox>();
+    }
     static QuestUIData FirstRequirement() { return QuestController().GetMainQuestInfo()->RequestList.front(); }
     static int Order() { return QuestController().GetCurrentQuestOrder(); }
     static bool IsShown(std::string_view target) { return pilot::Target::Require(target).IsVisible(); }
