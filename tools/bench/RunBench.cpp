@@ -164,9 +164,9 @@ const Figures runFigures([]() -> std::vector<Figure> {
     const double tenfold = costOf(10 * Crowd);
 
     int drawCalls = 0;
-    for (const auto* stage : MV::Table::StageInfoTableLoader::Instance().ToList()) {
-        if (stage->floorNum == 1) {
-            run.Enter(stage->idNum);
+    for (const auto& stage : MV::Table::StageInfoTableLoader::Instance().ToList()) {
+        if (stage.floorNum == 1) {
+            run.Enter(stage.idNum);
             drawCalls = std::max(drawCalls, run.MostDrawCallsOnTheWay());
         }
     }

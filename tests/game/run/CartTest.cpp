@@ -82,8 +82,11 @@ TEST_F(CartTest, KeepsItsPaceOnASlantedLegAtAnyFrameRate)
 TEST_F(CartTest, TheCameraFollowsPageByPageToTheHero)
 {
     StartInTown();
-    StageInfoData stage = Track(
-        {{{4, 1}, "StartPoint"}, {{4, 9}, "StopPoint"}, {{4, 10}, "StopPoint"}, {{4, 21}, "StopPoint"}, {{9, 21}, "EndPoint"}});
+    StageInfoData stage = Track({{{4, 1}, "StartPoint"},
+                                 {{4, 9}, "StopPoint"},
+                                 {{4, 10}, "StopPoint"},
+                                 {{4, 21}, "StopPoint"},
+                                 {{9, 21}, "EndPoint"}});
     stage.HeroWayPoints = {{{{"HeroPoint", 5, 20}, "HeroPoint"}}};
     Ride(stage);
     const Hero& hero = *HeroObjectManager::Instance().GetCurStageHeroes().at(0);

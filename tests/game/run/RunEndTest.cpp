@@ -146,7 +146,7 @@ TEST_F(RunEndTest, AFloorOfTheTombPaysItsRewardOnce)
         EXPECT_EQ(Shows("TombResultPopUp.NotFirstClearObj"), !isFirst);
         EXPECT_EQ(pilot->Text("TombResultPopUp.rewardGoldLabel"), ToText(Gold() - gold));
         Do(isFirst ? "tap TombResultPopUp.retryBtn" : "back");
-        pilot->Until("TombSlot[1].startButton");
+        Do("until TombSlot[1].startButton \n seconds 0.5");
     }
     ExpectServerAgrees();
 }

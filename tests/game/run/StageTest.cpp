@@ -3,7 +3,6 @@
 #include "engine/data/JsonFields.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
-#include "foundation/text/Texts.h"
 #include "run/monsters/Monster.h"
 #include "run/monsters/MonsterMove.h"
 #include "run/stage/StageProblem.h"
@@ -20,10 +19,12 @@ protected:
 TEST_F(StageTest, OnlyAStageWithATrackAndSoundPathsIsPlayable)
 {
     EXPECT_TRUE(FindStageProblem({}));
-    const std::pair<std::vector<MoveElement>, bool> paths[]{
-        {{{1, 0, 2, "null"}, {0, 0, 2, "1"}}, true}, {{}, false},
-        {{{1, 0, 0, "null"}}, false},                {{{1, 0, 2, "1"}}, false},
-        {{{1, 0, 2, "-1"}}, false},                  {{{1, 0, 2, ""}}, false}};
+    const std::pair<std::vector<MoveElement>, bool> paths[]{{{{1, 0, 2, "null"}, {0, 0, 2, "1"}}, true},
+                                                            {{}, false},
+                                                            {{{1, 0, 0, "null"}}, false},
+                                                            {{{1, 0, 2, "1"}}, false},
+                                                            {{{1, 0, 2, "-1"}}, false},
+                                                            {{{1, 0, 2, ""}}, false}};
     for (const auto& [legs, isSound] : paths) {
         StageInfoData stage = Straight();
         stage.Monsters = {Standing({3, 3}, 1)};
@@ -34,14 +35,14 @@ TEST_F(StageTest, OnlyAStageWithATrackAndSoundPathsIsPlayable)
 
 TEST_F(StageTest, ABadStageFileGivesTheAlertOverTheLoadingCover)
 {
-    StartInTown();
     for (const char* file : {"", R"({"WayPoints": 3})", "{}"}) {
         SCOPED_TRACE(file);
+        StartInTown();
         Enter(file);
         pilot->Until("CommonAlertPopUp.closeButton");
-        EXPECT_EQ(pilot->Text("CommonAlertPopUp.labelBody"), TextOf("ERROR_DATA_DES"));
-        Relaunch();
-        EnterTown();
+        EXPECT_THAT(pilot->Text("CommonAlertPopUp.labelBody"), testing::HasSubstr("data could not be loaded"));
+        Quit();
+        std::filesystem::remove_all(options.data);
     }
 }
 
