@@ -1,8 +1,6 @@
 #include "engine/core/ContentFaults.h"
-#include "foundation/popups/MonoPopupBehaviour.h"
 #include "gamestate/dungeon/DungeonController.h"
 #include "gamestate/dungeon/IngameDungeonContoller.h"
-#include "gamestate/merchant/CharController.h"
 #include "gamestate/quests/QuestController.h"
 #include "screens/quests/QuestSlotBox.h"
 #include "tests/game/support/GameTest.h"
@@ -62,7 +60,6 @@ protected:
     {
         return *pilot::Target::Require("QuestSlotBox[0]").GetObject().Get<QuestSlotBox>();
     }
-    static QuestUIData FirstRequirement() { return QuestController().GetMainQuestInfo()->RequestList.front(); }
     static int Order() { return QuestController().GetCurrentQuestOrder(); }
     static bool IsShown(std::string_view target) { return pilot::Target::Require(target).IsVisible(); }
 };
