@@ -11,8 +11,9 @@ DEFINE_COMPONENT(TombDeficitPopup, crystalLabel, buyButton)
 
 void TombDeficitPopup::SetInfo()
 {
+    ClearInfo();
     crystalLabel->SetText(ToText(DungeonController().GetTombStartCrystal()));
-    buyButton->onClick.Set(Bind(&TombDeficitPopup::StartGameWithCrystal));
+    buyButton->onClick.Add(Bind(&TombDeficitPopup::StartGameWithCrystal));
 }
 
 void TombDeficitPopup::StartGameWithCrystal()
@@ -23,4 +24,10 @@ void TombDeficitPopup::StartGameWithCrystal()
     }
     DungeonController::SetTombCrystalStart(true);
     MVSceneManager::Instance().ChangeScene(MVSceneManager::DungeonScene);
+}
+
+void TombDeficitPopup::ClearInfo()
+{
+    crystalLabel->SetText("");
+    buyButton->onClick.Clear();
 }

@@ -18,6 +18,8 @@ public:
     void OnStart() override { SetInfo(); }
 
 private:
+    void ClearInfo();
+
     Ref<Label> crystalLabel;
     Ref<Button> buyButton;
 };

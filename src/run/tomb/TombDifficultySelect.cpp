@@ -25,7 +25,7 @@ void TombDifficultySelect::SetOpenDungeon(int num)
     SelectTombLevelPacket request;
     request.requestData.tombLevel = TOMB_DIFFICULTY_EASY + num;
     NetTask<SelectTombLevelPacket, SelectTombLevelResPacket>().Request(request,
-                                                                       Bind(&TombDifficultySelect::OnSelectSuccess));
+                                                                       Bind(&TombDifficultySelect::OnSelectSuccess), Bind(&TombDifficultySelect::OnSelectFail));
 }
 
 void TombDifficultySelect::OnStart()
@@ -43,4 +43,9 @@ void TombDifficultySelect::OnSelectSuccess(const SelectTombLevelResPacket& answe
         return;
     Hide();
     Create(TombHelpPopup::EntryPath);
+}
+
+void TombDifficultySelect::OnSelectFail(const ResponseResult& result)
+{
+    ShowNetworkAlert(result);
 }

@@ -23,6 +23,7 @@ public:
 
 private:
     void OnSelectSuccess(const SelectTombLevelResPacket& answer);
+    void OnSelectFail(const ResponseResult& result);
 
     std::vector<Ref<Button>> BtnArray;
     std::vector<Ref<Object>> BtnInactiveArray;

@@ -19,7 +19,7 @@ constexpr int MaxLevel = DungeonController::DungeonMaxLevel;
 
 DEFINE_COMPONENT(DungeonHeroDetailView, content, dungeonIcon, spriteScenery, labelDungeonName, labelHeroName,
                  labelHeroLevel, lvUpStarLabel, sliderLevel, labelLevel, textureHero, buttonLevelUp, LabelLvUp,
-                 buttonForge, levelUpItem, notEnoughItemObj, notEnoughStarObj, nowReward, nextReward, detailDungeonNum,
+                 buttonForge, levelUpItem, notEnoughItemObj, notEnoughStarObj, maxLevelMark, nowReward, nextReward, detailDungeonNum,
                  forgeItemNum)
 
 void DungeonHeroDetailView::SetInfo(const DungeonHeroDetailUIData& hero)
@@ -114,6 +114,7 @@ void DungeonHeroDetailView::ShowPrice(const DungeonHeroDetailUIData& hero)
     levelUpItem->SetInfo(item);
     notEnoughStarObj->SetActive(lacksHearts);
     notEnoughItemObj->SetActive(lacksItem);
+    maxLevelMark->SetActive(!canRise);
     buttonForge->SetActive(item && forgeController.IsItemInCraftTable(forgeItemNum));
 
     if (!canRise)

@@ -63,6 +63,8 @@ private:
     Ref<RewardSlot> levelUpItem;
     Ref<Object> notEnoughItemObj;
     Ref<Object> notEnoughStarObj;
+    // Covers the price at the highest level.
+    Ref<Object> maxLevelMark;
     Ref<StageRewardList> nowReward;
     Ref<StageRewardList> nextReward;
 
