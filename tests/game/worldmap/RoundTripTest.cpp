@@ -31,16 +31,14 @@ TEST_F(RoundTripTest, EachResultButtonReopensItsPage)
     EnterTown();
     Do(R"(until TownMainView.btnDungeon
           tap TownMainView.btnDungeon
-          until DungeonNavi[0].btnCenter[1]
-          tap DungeonNavi[0].btnCenter[1]
-          seconds 1
-          tap StageHeroSlot[5].gameEnterBtn
+          until StageHeroSlot[0].gameEnterBtn
+          tap StageHeroSlot[0].gameEnterBtn
           seconds 0.5)");
 
     RideAndLeaveBy("buttonRetry");
     ASSERT_THAT(pilot->Popups(), ElementsAre("TownMainView", "WorldMapView", "WorldMapStep2"));
-    // The map under the stage select is on the stage's page, and follows a level-up made there.
-    Do(R"(expect WorldMapStep2.labelDungeonName Tansy
+    // The map under the stage select is rebuilt when that closes, and must still lead to a run.
+    Do(R"(expect WorldMapStep2.labelDungeonName Rowan
           tap WorldMapStep2.heroUpgradeBtn
           seconds 0.5
           tap DungeonHeroDetailView.buttonLevelUp
@@ -48,14 +46,14 @@ TEST_F(RoundTripTest, EachResultButtonReopensItsPage)
           back
           back
           back
-          until StageHeroSlot[5].gameEnterBtn
-          tap StageHeroSlot[5].gameEnterBtn
+          until StageHeroSlot[0].gameEnterBtn
+          tap StageHeroSlot[0].gameEnterBtn
           seconds 0.5
           expect WorldMapStep2.labelDungeonLv Lv.2)");
 
     RideAndLeaveBy("buttonNextFloor");
     ASSERT_THAT(pilot->Popups(), ElementsAre("TownMainView", "WorldMapView", "ForgeNewView"));
-    Do("back\n tap StageHeroSlot[5].gameEnterBtn\n seconds 0.5");
+    Do("back\n tap StageHeroSlot[0].gameEnterBtn\n seconds 0.5");
 
     RideAndLeaveBy("buttonGoLobby");
     EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView"));

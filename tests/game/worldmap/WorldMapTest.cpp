@@ -3,11 +3,14 @@
 #include "engine/ui/UIRoot.h"
 #include "foundation/resources/MVResource.h"
 #include "foundation/text/Texts.h"
+#include "gamestate/dungeon/IngameDungeonContoller.h"
 #include "gamestate/inventory/InventoryController.h"
 #include "screens/worldmap/WorldMapStep2.h"
 #include "screens/worldmap/WorldMapView.h"
 #include "screens/worldmap/older/StageSlot.h"
 #include "tests/game/support/GameTest.h"
+#include "town/heroes/DungeonHeroView.h"
+#include "town/heroes/HeroUpgradeComplete.h"
 
 using testing::ElementsAre;
 
@@ -71,7 +74,7 @@ TEST_F(WorldMapTest, EntriesTellClearedOpenBarredAndChainedStagesApart)
           expect StageHeroSlot[5].stageNameLabel 1.?)");
 }
 
-TEST_F(WorldMapTest, AShortcutOpensItsStageOnceEvenOnARecycledMap)
+TEST_F(WorldMapTest, ItOpensOnAShortcutsStageOrElseOnTheDungeonPlayedLast)
 {
     StartInTown(R"({"nickname": "Miner", "clearedStages": 2})");
     for (const int stage : {20017, 20008}) {
@@ -81,9 +84,10 @@ TEST_F(WorldMapTest, AShortcutOpensItsStageOnceEvenOnARecycledMap)
         EXPECT_TRUE(Shows(Format("StageHeroSlot[{0}]", stage - 20001)));
         Do("back\n back");
     }
+    IngameDungeonContoller::SetSelectedDungeonID(20012);
     Do("tap TownMainView.btnDungeon\n seconds 0.5");
     EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "WorldMapView"));
-    EXPECT_TRUE(Shows("StageHeroSlot[0]"));
+    EXPECT_TRUE(Shows("StageHeroSlot[11]"));
 }
 
 TEST_F(WorldMapTest, TooLittleEnergyIsSaidBeforeAFullBag)
@@ -93,6 +97,25 @@ TEST_F(WorldMapTest, TooLittleEnergyIsSaidBeforeAFullBag)
     pilot->Tap("WorldMapStep2.gameStartBtn");
     EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "WorldMapView", "WorldMapStep2", "CommonAlertPopUp"));
     EXPECT_EQ(pilot->Text("CommonAlertPopUp.labelBody"), TextOf("WMAP_004"));
+}
+
+TEST_F(WorldMapTest, AFullBagOffersToMakeRoomOrToStartAnyway)
+{
+    StartInTown(R"({"nickname": "Miner", "clearedStages": 2, "materials": 50, "holdings": {"103": 1}})");
+    OpenStage(0);
+    Do(R"(tap WorldMapStep2.gameStartBtn
+          seconds 0.5
+          tap InventoryMaxPopup.closeButton
+          tap WorldMapStep2.gameStartBtn
+          seconds 0.5
+          tap InventoryMaxPopup.buttonInventory)");
+    EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "WorldMapView", "WorldMapStep2", "InventoryView"));
+    Do(R"(back
+          tap WorldMapStep2.gameStartBtn
+          seconds 0.5
+          tap InventoryMaxPopup.buttonStart
+          until scene Dungeon)");
+    EXPECT_EQ(IngameDungeonContoller::SelectedDungeonID(), 20001);
 }
 
 TEST_F(WorldMapTest, AHeroRisesToLevelThreeAndHisStagePaysMore)
@@ -144,6 +167,44 @@ TEST_F(WorldMapTest, TheHeroScreenMarksWhatIsShort)
     pilot->PressAt({0, -345});
     pilot->Release();
     EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView"));
+}
+
+TEST_F(WorldMapTest, AGiftCraftedFromTheHeroScreenMeetsTheQuestThatOpenedIt)
+{
+    StartInTown(R"({"nickname": "Miner", "clearedStages": 6, "mainQuestOrder": 15, "holdings": {"102": 10, "1201": 2}})");
+    auto* screen = MonoPopupBehaviour::Create<DungeonHeroView>(DungeonHeroView::Path);
+    QuestUIData requirement;
+    requirement.RequestID = 20006;
+    screen->SetDetailView(requirement.RequestID);
+    screen->SetQuestFootStep(requirement);
+    Do(R"(seconds 0.5
+          until DungeonHeroDetailView.notEnoughItemObj
+          tap DungeonHeroDetailView.buttonForge
+          seconds 0.5
+          tap ForgeNewView.craftButton
+          until CompletePopUpView
+          back
+          back
+          until DungeonHeroDetailView.buttonLevelUp)");
+    LevelUp();
+    EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView"));
+}
+
+TEST_F(WorldMapTest, EveryHerosNameAndWordsFitInBothLanguages)
+{
+    Launch({.player = "endgame"});
+    EnterTown();
+    for (const char* language : {"en", "ko"}) {
+        MV::Language::TextLoader::SetLanguage(language);
+        const DungeonController dungeons;
+        for (const DungeonHeroUIData& hero : dungeons.GetDungeonHeroUIDataList()) {
+            WorldMapStep2::Open(dungeons.GetStageInfo(hero.IdNum).value());
+            MonoPopupBehaviour::Create<HeroUpgradeComplete>(HeroUpgradeComplete::Path)
+                ->SetInfo(dungeons.GetStageSelectHeroUIData(hero.IdNum));
+            pilot->Frames(2);
+            Do("back\n back");
+        }
+    }
 }
 
 TEST_F(WorldMapTest, TheOlderEntryKnowsFourStates)
