@@ -24,8 +24,8 @@ void TombDifficultySelect::SetOpenDungeon(int num)
     BtnArray.at(num)->SetEnabled(false);
     SelectTombLevelPacket request;
     request.requestData.tombLevel = TOMB_DIFFICULTY_EASY + num;
-    NetTask<SelectTombLevelPacket, SelectTombLevelResPacket>().Request(request,
-                                                                       Bind(&TombDifficultySelect::OnSelectSuccess), Bind(&TombDifficultySelect::OnSelectFail));
+    NetTask<SelectTombLevelPacket, SelectTombLevelResPacket>().Request(
+        request, Bind(&TombDifficultySelect::OnSelectSuccess), Bind(&TombDifficultySelect::OnSelectFail));
 }
 
 void TombDifficultySelect::OnStart()

@@ -19,8 +19,8 @@ constexpr int MaxLevel = DungeonController::DungeonMaxLevel;
 
 DEFINE_COMPONENT(DungeonHeroDetailView, content, dungeonIcon, spriteScenery, labelDungeonName, labelHeroName,
                  labelHeroLevel, lvUpStarLabel, sliderLevel, labelLevel, textureHero, buttonLevelUp, LabelLvUp,
-                 buttonForge, levelUpItem, notEnoughItemObj, notEnoughStarObj, maxLevelMark, nowReward, nextReward, detailDungeonNum,
-                 forgeItemNum)
+                 buttonForge, levelUpItem, notEnoughItemObj, notEnoughStarObj, maxLevelMark, nowReward, nextReward,
+                 detailDungeonNum, forgeItemNum)
 
 void DungeonHeroDetailView::SetInfo(const DungeonHeroDetailUIData& hero)
 {

@@ -66,7 +66,8 @@ TEST_F(TombScreensTest, TheMapOpensOnTheRowOfTheNextFloorAndCountsDown)
     ChooseDoor(0);
     for (const bool isCleared : {false, true}) {
         pilot->Back();
-        DungeonController().SetTombData({.current_level = 101, .final_level = 101, .tomb_id = 40010, .cleared = isCleared});
+        DungeonController().SetTombData(
+            {.current_level = 101, .final_level = 101, .tomb_id = 40010, .cleared = isCleared});
         DungeonController::SetTombInitTimestamp(90061);
         pilot->Open(TombMapview::Path);
         pilot->Frames(2);

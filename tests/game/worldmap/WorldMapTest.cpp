@@ -171,7 +171,8 @@ TEST_F(WorldMapTest, TheHeroScreenMarksWhatIsShort)
 
 TEST_F(WorldMapTest, AGiftCraftedFromTheHeroScreenMeetsTheQuestThatOpenedIt)
 {
-    StartInTown(R"({"nickname": "Miner", "clearedStages": 6, "mainQuestOrder": 15, "holdings": {"102": 10, "1201": 2}})");
+    StartInTown(
+        R"({"nickname": "Miner", "clearedStages": 6, "mainQuestOrder": 15, "holdings": {"102": 10, "1201": 2}})");
     auto* screen = MonoPopupBehaviour::Create<DungeonHeroView>(DungeonHeroView::Path);
     QuestUIData requirement;
     requirement.RequestID = 20006;
