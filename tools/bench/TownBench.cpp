@@ -1,4 +1,4 @@
-// A steady frame of each of the five towns, with the hub on top and the countdowns running.
+// A steady frame of each of the five towns, with the hub on top, heroes in the street and the countdowns running.
 
 #include "engine/platform/Files.h"
 #include "engine/platform/TempFolder.h"
@@ -42,7 +42,7 @@ const Figures townFigures([]() -> std::vector<Figure> {
         run(SettlingFrames);
         allocations += AllocationsOf([&] { run(MeasuredFrames); });
     }
-    return {{"town_draw_calls", static_cast<double>(drawCalls), 20},
+    return {{"town_draw_calls", static_cast<double>(drawCalls), 30},
             {"town_allocations", static_cast<double>(allocations) / (Towns * MeasuredFrames), 0}};
 });
 
