@@ -18,6 +18,7 @@
 #include "town/heroes/DungeonHeroView.h"
 #include "town/items/DungeonShortcutPopup.h"
 #include "town/items/InventoryItem.h"
+#include "town/merchant/CharInfoView.h"
 
 namespace {
 
@@ -26,7 +27,6 @@ constexpr int ItemIconSize = 110;
 constexpr float HeroSlotScale = 0.7F;
 constexpr std::string_view Unknown = "?";
 constexpr std::string_view MerchantIcon = "Q_merchant";
-constexpr std::string_view MerchantPath = "Prefab/ScenePrefab/CharInfo/UICharInfo";
 
 // The close action of a screen whose changes no manager reports.
 void RedrawQuests()
@@ -227,12 +227,14 @@ void QuestSlotBox::MoveToHero()
 
 void QuestSlotBox::MoveToMerchant()
 {
-    MonoPopupBehaviour::Create(MerchantPath);
+    if (auto* merchant = MonoPopupBehaviour::Create<CharInfoView>(CharInfoView::Path))
+        merchant->SetQuestFootStep(currentData, QuestType::None);
 }
 
 void QuestSlotBox::MoveToArtifacts()
 {
-    MonoPopupBehaviour::Create(MerchantPath, &RedrawQuests);
+    if (auto* merchant = MonoPopupBehaviour::Create<CharInfoView>(CharInfoView::Path, &RedrawQuests))
+        merchant->SetQuestFootStep(currentData, QuestType::ArtifactEquipCheck);
 }
 
 void QuestSlotBox::MoveToTomb()

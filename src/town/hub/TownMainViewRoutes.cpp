@@ -16,6 +16,7 @@
 #include "town/heroes/DungeonHeroView.h"
 #include "town/hub/TownMainView.h"
 #include "town/inventory/InventoryView.h"
+#include "town/merchant/CharInfoView.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void TownMainView::OnButtonShop()
 void TownMainView::OnButtonMyInfo()
 {
     PlaySoundCloseButton();
-    Create("Prefab/ScenePrefab/CharInfo/UICharInfo");
+    Create(CharInfoView::Path);
 }
 
 void TownMainView::OnButtonDungeon()
