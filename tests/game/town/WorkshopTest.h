@@ -1,6 +1,7 @@
 #pragma once
 
-// The base of the tests of the forge, the bag and their popups: a player in town who holds just what the test names.
+// The base of the tests of the forge, the bag, the merchant and their popups: a player in town who holds just what the
+// test names.
 
 #include "engine/ui/Label.h"
 #include "gamestate/inventory/InventoryController.h"
