@@ -72,7 +72,8 @@ public:
             monster.m_aMoveElementArray = {{1.5F, 0, WalkingSpeed, "null"}, {0, 0, WalkingSpeed, "0"}};
             monster.MonsterStart();
         }
-        for (int i = 0; i < 3 * FramesPerSecond; ++i)
+        // Until the timer has drawn each digit once.
+        for (int i = 0; i < 10 * FramesPerSecond; ++i)
             Frame();
     }
 

@@ -6,22 +6,31 @@
 #include "engine/scene/Object.h"
 
 #include <compare>
+#include <optional>
 #include <span>
 #include <vector>
 
 class Camera;
 class DrawList;
 class Renderer;
+class SpriteRenderer;
 
 class WorldPainter {
 public:
-    // Looks through the scene tree. What it finds is good until the tree changes.
+    // Looks through the scene tree, if that has changed. What it finds is good until it changes again.
     void Gather();
     // The enabled ones, lowest depth first.
     std::span<const Camera* const> Cameras() const { return cameras; }
     void Draw(DrawList& list, const Camera& camera, float aspect);
 
 private:
+    struct Entry {
+        Renderer* renderer;
+        const Object* object;
+        // The same renderer, if it is one of these: most are, and those out of view need not be sorted.
+        const SpriteRenderer* sprite;
+    };
+
     struct SortKey {
         int layer;
         int order;
@@ -34,6 +43,7 @@ private:
     void Gather(const Object& object);
 
     std::vector<const Camera*> cameras;
-    std::vector<Renderer*> renderers;
+    std::vector<Entry> renderers;
     std::vector<SortKey> sorted;
+    std::optional<std::uint64_t> gatheredRevision;
 };

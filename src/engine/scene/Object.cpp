@@ -190,6 +190,7 @@ Object& Object::AddChild(std::string childName)
 
 std::unique_ptr<Object> Object::Detach()
 {
+    ++World::Instance().revision;
     auto& siblings = std::exchange(parent, nullptr)->children;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Object>::get);
     std::unique_ptr<Object> self = std::move(*place);

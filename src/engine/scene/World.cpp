@@ -75,6 +75,7 @@ World::Scratch World::BorrowScratch()
 
 void World::Enlist(Component& component)
 {
+    ++revision;
     component.enableOrder = ++enableCount;
     if (component.started)
         EnlistForPhases(component);
@@ -94,6 +95,7 @@ void World::EnlistForPhases(Component& component)
 
 void World::Delist(Component& component)
 {
+    ++revision;
     for (std::size_t phase = 0; phase < PhaseCount; ++phase)
         if (const auto place = std::exchange(component.listed[phase], Component::Unlisted);
             place != Component::Unlisted)

@@ -40,6 +40,9 @@ public:
     Object& SceneRoot() const { return *sceneRoot; }
     Object& PersistentRoot() const { return *persistentRoot; }
 
+    // Changes whenever a component is enabled or disabled, or an object leaves its place in the tree.
+    std::uint64_t Revision() const { return revision; }
+
 private:
     friend class Application;
     friend class Component;
@@ -77,4 +80,5 @@ private:
     std::vector<Ref<Object>> doomed;
     std::vector<std::unique_ptr<std::vector<Component*>>> scratchLists;
     std::uint64_t enableCount = 0;
+    std::uint64_t revision = 0;
 };
