@@ -4,6 +4,7 @@
 #include "engine/scene/DefineComponent.h"
 #include "foundation/scenes/MVSceneManager.h"
 #include "gamestate/dungeon/IngameDungeonContoller.h"
+#include "run/stage/StageManager.h"
 
 DEFINE_COMPONENT(PausePopUpControl, exitButton, cheatClearButton, loadingObject)
 
@@ -35,6 +36,8 @@ void PausePopUpControl::GoToLobbyButton()
 
 void PausePopUpControl::OnSuccessCallback(const EndGameResPacket& /*obj*/)
 {
+    // Time runs again for the few frames until the town is loaded, in which the cart must not win.
+    StageManager::Instance().EndGame();
     IngameDungeonContoller::ExcuteLastAction();
     MVSceneManager::Instance().ChangeScene(MVSceneManager::TownScene);
 }

@@ -130,6 +130,15 @@ TEST_F(RunEndTest, ThePauseStopsEverythingAndLeadsHome)
     ExpectServerAgrees();
 }
 
+TEST_F(RunEndTest, ARefusedStartBuildsNothingAndItsAlertIsOverTheCover)
+{
+    StartInTown(R"({"clearedStages": 1, "holdings": {"103": 0}})");
+    Enter("{}");
+    pilot->Until("NetworkAlertPopUp.closeButton");
+    EXPECT_THAT(pilot->Popups(), ElementsAre("NetworkAlertPopUp"));
+    EXPECT_TRUE(Shows("DungeonScene.LoadingPanel"));
+}
+
 TEST_F(RunEndTest, AFloorOfTheTombPaysItsRewardOnce)
 {
     StartAtTheTomb();
