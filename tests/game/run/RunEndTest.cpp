@@ -134,7 +134,7 @@ TEST_F(RunEndTest, ARefusedStartBuildsNothingAndItsAlertIsOverTheCover)
 {
     StartInTown(R"({"clearedStages": 1, "holdings": {"103": 0}})");
     Enter("{}");
-    pilot->Until("NetworkAlertPopUp.closeButton");
+    pilot->Until("NetworkAlertPopUp.resetButton");
     EXPECT_THAT(pilot->Popups(), ElementsAre("NetworkAlertPopUp"));
     EXPECT_TRUE(Shows("DungeonScene.LoadingPanel"));
 }
