@@ -40,4 +40,11 @@ extern "C" int dlclose(void* /*library*/)
 {
     return 0;
 }
+
+// g++ 12's sanitizer guesses the bounds of a loaded library's thread-local block from the block's address. Now and then
+// it guesses wrong for the driver's threads, and the leak check crashes.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
