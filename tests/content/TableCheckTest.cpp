@@ -70,6 +70,8 @@ TEST_F(TableChecks, MistakesAreNamedByFileAndLine)
         {"artifactlist", "30002", "strResName", "snail", "there is no built-in sprite 'snail'"},
         {"stageinfo", "20005", "floorNum", "6", "there is no text 'RESULT_WIN_16'"},
         {"stageinfo", "20005", "strLobbyPrefab", "Moon", "there is no file templates/Map/Lobby/Moon.yaml"},
+        {"stageinfo", "20005", "sceneName", "moon", "there is no file stages/moon.yaml"},
+        {"tombinfo", "40002", "sceneName", "moon", "there is no file stages/moon.yaml"},
         {"crafttable", "1", "item2", "7", "there is no 7 in tb_itemlist"},
         {"mainquest", "1", "id1", "1101", "there is no 1101 in tb_stageinfo"},
         {"shopgamble", "1", "itemIDNum", "30001", "there is no 30001 in tb_itemlist"},

@@ -120,6 +120,7 @@ void Check(const ShopPricePolicyTableInfo& product, const Names<ShopPricePolicyT
 
 void Check(const StageInfoTableInfo& stage, const Names<StageInfoTableInfo>& names)
 {
+    names.Source("stages", stage.sceneName);
     names.Source("templates/Map/Lobby", stage.strLobbyPrefab);
     names.Id<HeroIconTableInfo>(stage.iHeroNum);
     for (const int item :
@@ -135,6 +136,7 @@ void Check(const StageInfoTableInfo& stage, const Names<StageInfoTableInfo>& nam
 
 void Check(const TombInfoTableInfo& floor, const Names<TombInfoTableInfo>& names)
 {
+    names.Source("stages", floor.sceneName);
     names.Text(floor.dungeonName);
     names.Item(floor.iRewItemType);
 }
