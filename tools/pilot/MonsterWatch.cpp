@@ -36,8 +36,7 @@ float Gap(const std::optional<Vec2>& one, const std::optional<Vec2>& other)
 
 MonsterWatch::MonsterWatch(Object& monster)
     : monster(monster), body(monster.Get<SpriteRenderer>()), hasMound(monster.Find("mound") != nullptr)
-{
-}
+{}
 
 void MonsterWatch::Look(const Rect& view)
 {
