@@ -59,6 +59,9 @@ public:
         Enter(FirstStage);
         for (const char* container : {"backtile", "walltile", "effecttile", "ObjectTiles", "MonsterWay", "Monsters"})
             StageLayout::FindOrMakeHolder(container).DestroyChildren();
+        // A digit that the timer draws for the first time in a place goes into the glyph cache.
+        for (int i = 0; i < 70 * FramesPerSecond; ++i)
+            Frame();
     }
 
     void SetCrowd(int count)
@@ -72,8 +75,7 @@ public:
             monster.m_aMoveElementArray = {{1.5F, 0, WalkingSpeed, "null"}, {0, 0, WalkingSpeed, "0"}};
             monster.MonsterStart();
         }
-        // Until the timer has drawn each digit once.
-        for (int i = 0; i < 10 * FramesPerSecond; ++i)
+        for (int i = 0; i < 3 * FramesPerSecond; ++i)
             Frame();
     }
 
