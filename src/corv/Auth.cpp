@@ -54,15 +54,15 @@ AuthMaintenanceInfo ReadMaintenanceInfo(const Json& answer)
 
 } // namespace
 
-void initialize(onAuthInitialize listener)
+void initialize(const onAuthInitialize& listener)
 {
     Call(Class, "initialize", listener).Send();
 }
 
-void initialize(onAuthInitialize initializeListener, onEngagement engagementListener)
+void initialize(const onAuthInitialize& initializeListener, onEngagement engagementListener)
 {
     Application::State<Engagement>()._engagementListener = std::move(engagementListener);
-    initialize(std::move(initializeListener));
+    initialize(initializeListener);
 }
 
 bool setEngagementReady(bool isReady)
@@ -85,12 +85,12 @@ Account getAccount()
     return Get<Account>(Class, "getAccount");
 }
 
-void login(LoginType loginType, onAuthLogin listener)
+void login(LoginType loginType, const onAuthLogin& listener)
 {
     Call(Class, "login", listener).With("loginType", loginType).Send();
 }
 
-void showLoginSelection(const Json& currentVidData, const Json& usedVidData, onAuthLogin listener)
+void showLoginSelection(const Json& currentVidData, const Json& usedVidData, const onAuthLogin& listener)
 {
     Call(Class, "showLoginSelection", listener)
         .With("currentData", currentVidData)
@@ -98,27 +98,27 @@ void showLoginSelection(const Json& currentVidData, const Json& usedVidData, onA
         .Send();
 }
 
-void bindLogin(const std::string& selectedVid, onAuthLogin listener)
+void bindLogin(const std::string& selectedVid, const onAuthLogin& listener)
 {
     Call(Class, "bindLogin", listener).With("selectedVid", selectedVid).Send();
 }
 
-void logout(onAuthLogout listener)
+void logout(const onAuthLogout& listener)
 {
     Call(Class, "logout", listener).Send();
 }
 
-void showTerms(onAuthShowTerms listener)
+void showTerms(const onAuthShowTerms& listener)
 {
     Call(Class, "showTerms", listener).Send();
 }
 
-void checkMaintenance(bool isShow, onAuthMaintenance listener)
+void checkMaintenance(bool isShow, const onAuthMaintenance& listener)
 {
     Call(Class, "checkMaintenance", listener).With("isShow", isShow).Send();
 }
 
-void showAdultConfirm(onAuthAdultConfirm listener)
+void showAdultConfirm(const onAuthAdultConfirm& listener)
 {
     Call(Class, "showAdultConfirm", listener).Send();
 }

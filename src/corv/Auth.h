@@ -61,23 +61,23 @@ using onAuthShowTerms = Action<const ResultAPI&>;
 using onAuthMaintenance = Action<const ResultAPI&, const AuthMaintenanceInfo&>;
 using onAuthAdultConfirm = Action<const ResultAPI&>;
 
-void initialize(onAuthInitialize listener);
+void initialize(const onAuthInitialize& listener);
 // Keeps `engagementListener` for the messages that the SDK may send at any time from now on.
-void initialize(onAuthInitialize initializeListener, onEngagement engagementListener);
+void initialize(const onAuthInitialize& initializeListener, onEngagement engagementListener);
 bool setEngagementReady(bool isReady);
 void reset();
 
 LoginType getLoginType();
 Account getAccount();
-void login(LoginType loginType, onAuthLogin listener);
-void showLoginSelection(const Json& currentVidData, const Json& usedVidData, onAuthLogin listener);
-void bindLogin(const std::string& selectedVid, onAuthLogin listener);
-void logout(onAuthLogout listener);
+void login(LoginType loginType, const onAuthLogin& listener);
+void showLoginSelection(const Json& currentVidData, const Json& usedVidData, const onAuthLogin& listener);
+void bindLogin(const std::string& selectedVid, const onAuthLogin& listener);
+void logout(const onAuthLogout& listener);
 
-void showTerms(onAuthShowTerms listener);
+void showTerms(const onAuthShowTerms& listener);
 // With `isShow` the SDK shows its own notice.
-void checkMaintenance(bool isShow, onAuthMaintenance listener);
-void showAdultConfirm(onAuthAdultConfirm listener);
+void checkMaintenance(bool isShow, const onAuthMaintenance& listener);
+void showAdultConfirm(const onAuthAdultConfirm& listener);
 
 void executeEngine(const Json& answer);
 

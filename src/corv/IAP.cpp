@@ -42,42 +42,42 @@ constexpr std::string_view Class = "IAP";
 
 } // namespace
 
-void initialize(onIAPMarketInfo listener)
+void initialize(const onIAPMarketInfo& listener)
 {
     Call(Class, "initialize", listener).Send();
 }
 
-void getShopInfo(const std::string& locationCode, onIAPShopInfo listener)
+void getShopInfo(const std::string& locationCode, const onIAPShopInfo& listener)
 {
     Call(Class, "getShopInfo", listener).With("locationCode", locationCode).Send();
 }
 
-void purchase(const std::string& gamePid, onIAPPurchase listener)
+void purchase(const std::string& gamePid, const onIAPPurchase& listener)
 {
     Call(Class, "purchase", listener).With("pid", gamePid).Send();
 }
 
-void restore(onIAPRestore listener)
+void restore(const onIAPRestore& listener)
 {
     Call(Class, "restore", listener).Send();
 }
 
-void getBadgeInfo(const std::string& locationCode, onIAPBadgeInfo listener)
+void getBadgeInfo(const std::string& locationCode, const onIAPBadgeInfo& listener)
 {
     Call(Class, "getBadgeInfo", listener).With("locationCode", locationCode).Send();
 }
 
-void showMarketSelection(onIAPMarketInfo listener)
+void showMarketSelection(const onIAPMarketInfo& listener)
 {
     Call(Class, "showMarketSelection", listener).Send();
 }
 
-void getBalanceInfo(onIAPBalanceInfo listener)
+void getBalanceInfo(const onIAPBalanceInfo& listener)
 {
     Call(Class, "getBalanceInfo", listener).Send();
 }
 
-void showCharge(onIAPBalanceInfo listener)
+void showCharge(const onIAPBalanceInfo& listener)
 {
     Call(Class, "showCharge", listener).Send();
 }

@@ -85,14 +85,14 @@ using onIAPRestore =
 using onIAPBadgeInfo = Action<const ResultAPI&, const IAPBadge&>;
 using onIAPBalanceInfo = Action<const ResultAPI&, int /*balance*/>;
 
-void initialize(onIAPMarketInfo listener);
-void getShopInfo(const std::string& locationCode, onIAPShopInfo listener);
-void purchase(const std::string& gamePid, onIAPPurchase listener);
-void restore(onIAPRestore listener);
-void getBadgeInfo(const std::string& locationCode, onIAPBadgeInfo listener);
-void showMarketSelection(onIAPMarketInfo listener);
-void getBalanceInfo(onIAPBalanceInfo listener);
-void showCharge(onIAPBalanceInfo listener);
+void initialize(const onIAPMarketInfo& listener);
+void getShopInfo(const std::string& locationCode, const onIAPShopInfo& listener);
+void purchase(const std::string& gamePid, const onIAPPurchase& listener);
+void restore(const onIAPRestore& listener);
+void getBadgeInfo(const std::string& locationCode, const onIAPBadgeInfo& listener);
+void showMarketSelection(const onIAPMarketInfo& listener);
+void getBalanceInfo(const onIAPBalanceInfo& listener);
+void showCharge(const onIAPBalanceInfo& listener);
 
 void executeEngine(const Json& answer);
 

@@ -15,12 +15,12 @@ constexpr std::string_view Class = "PlatformHelper";
 
 } // namespace
 
-void shareText(const std::string& text, onShare listener)
+void shareText(const std::string& text, const onShare& listener)
 {
     Call(Class, "shareText", listener).With("text", text).Send();
 }
 
-void shareMedia(const std::vector<std::string>& paths, const std::string& text, onShare listener)
+void shareMedia(const std::vector<std::string>& paths, const std::string& text, const onShare& listener)
 {
     Call(Class, "shareMedia", listener)
         .WithJson("paths", paths.empty() ? Json() : ToJson(paths))

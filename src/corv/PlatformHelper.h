@@ -14,8 +14,8 @@ namespace PlatformHelper {
 
 using onShare = Action<const ResultAPI&>;
 
-void shareText(const std::string& text, onShare listener);
-void shareMedia(const std::vector<std::string>& paths, const std::string& text, onShare listener);
+void shareText(const std::string& text, const onShare& listener);
+void shareMedia(const std::vector<std::string>& paths, const std::string& text, const onShare& listener);
 
 // The bytes of a hexadecimal text, up to the first place that holds no pair of digits.
 std::string StringToByteArray(std::string_view hex);

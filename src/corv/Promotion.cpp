@@ -49,42 +49,42 @@ AppInvitationData ReadInvitation(const Json& answer)
 
 } // namespace
 
-void showPromotion(PromotionType promotionType, bool isForced, onPromotionView listener)
+void showPromotion(PromotionType promotionType, bool isForced, const onPromotionView& listener)
 {
     Call(Class, "showPromotion", listener).With("promotionType", promotionType).With("isForced", isForced).Send();
 }
 
-void showCustomContents(PromotionCustomType customType, const std::string& contentsKey, onPromotionView listener)
+void showCustomContents(PromotionCustomType customType, const std::string& contentsKey, const onPromotionView& listener)
 {
     Call(Class, "showCustomContents", listener).With("customType", customType).With("contentsKey", contentsKey).Send();
 }
 
-void showOfferwall(onPromotionView listener)
+void showOfferwall(const onPromotionView& listener)
 {
     Call(Class, "showOfferwall", listener).Send();
 }
 
-void showReview(onPromotionView listener)
+void showReview(const onPromotionView& listener)
 {
     Call(Class, "showReview", listener).Send();
 }
 
-void showExit(onPromotionView listener)
+void showExit(const onPromotionView& listener)
 {
     Call(Class, "showExit", listener).Send();
 }
 
-void getViewInfo(PromotionCustomType customType, const std::string& contentsKey, onPromotionViewInfo listener)
+void getViewInfo(PromotionCustomType customType, const std::string& contentsKey, const onPromotionViewInfo& listener)
 {
     Call(Class, "getViewInfo", listener).With("customType", customType).With("contentsKey", contentsKey).Send();
 }
 
-void getBadgeInfo(onPromotionBadgeInfo listener)
+void getBadgeInfo(const onPromotionBadgeInfo& listener)
 {
     Call(Class, "getBadgeInfo", listener).Send();
 }
 
-void getAppInvitationData(onAppInvitationData listener)
+void getAppInvitationData(const onAppInvitationData& listener)
 {
     Call(Class, "getAppInvitationData", listener).Send();
 }

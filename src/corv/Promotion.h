@@ -85,15 +85,15 @@ using onPromotionBadgeInfo = Action<const ResultAPI&, const std::vector<Promotio
 using onAppInvitationData = Action<const ResultAPI&, const AppInvitationData&>;
 
 // Every view reports OPEN and CLOSE; the offerwall also REWARD, and the exit dialog EXIT.
-void showPromotion(PromotionType promotionType, bool isForced, onPromotionView listener);
-void showCustomContents(PromotionCustomType customType, const std::string& contentsKey, onPromotionView listener);
-void showOfferwall(onPromotionView listener);
-void showReview(onPromotionView listener);
-void showExit(onPromotionView listener);
+void showPromotion(PromotionType promotionType, bool isForced, const onPromotionView& listener);
+void showCustomContents(PromotionCustomType customType, const std::string& contentsKey, const onPromotionView& listener);
+void showOfferwall(const onPromotionView& listener);
+void showReview(const onPromotionView& listener);
+void showExit(const onPromotionView& listener);
 
-void getViewInfo(PromotionCustomType customType, const std::string& contentsKey, onPromotionViewInfo listener);
-void getBadgeInfo(onPromotionBadgeInfo listener);
-void getAppInvitationData(onAppInvitationData listener);
+void getViewInfo(PromotionCustomType customType, const std::string& contentsKey, const onPromotionViewInfo& listener);
+void getBadgeInfo(const onPromotionBadgeInfo& listener);
+void getAppInvitationData(const onAppInvitationData& listener);
 void setAdditionalInfo(const std::string& additionalInfo);
 OfferwallState getOfferwallState();
 

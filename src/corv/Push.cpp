@@ -31,17 +31,17 @@ struct LocalPushInCall : LocalPush {
 
 } // namespace
 
-void getRemotePush(onRemotePush listener)
+void getRemotePush(const onRemotePush& listener)
 {
     Call(Class, "getRemotePush", listener).Send();
 }
 
-void setRemotePush(const RemotePush& remotePush, onRemotePush listener)
+void setRemotePush(const RemotePush& remotePush, const onRemotePush& listener)
 {
     Call(Class, "setRemotePush", listener).With("remotePush", remotePush).Send();
 }
 
-void registerLocalPush(const LocalPush& localPush, onLocalPush listener)
+void registerLocalPush(const LocalPush& localPush, const onLocalPush& listener)
 {
     Call(Class, "registerLocalPush", listener).With("localPush", LocalPushInCall{localPush}).Send();
 }

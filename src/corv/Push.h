@@ -42,9 +42,9 @@ namespace Push {
 using onRemotePush = Action<const ResultAPI&, const RemotePush&>;
 using onLocalPush = Action<const ResultAPI&, const LocalPush&>;
 
-void getRemotePush(onRemotePush listener);
-void setRemotePush(const RemotePush& remotePush, onRemotePush listener);
-void registerLocalPush(const LocalPush& localPush, onLocalPush listener);
+void getRemotePush(const onRemotePush& listener);
+void setRemotePush(const RemotePush& remotePush, const onRemotePush& listener);
+void registerLocalPush(const LocalPush& localPush, const onLocalPush& listener);
 void unregisterLocalPush(int noticeId);
 
 void executeEngine(const Json& answer);

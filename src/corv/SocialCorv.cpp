@@ -28,42 +28,42 @@ constexpr std::string_view Class = "SocialCorv";
 
 } // namespace
 
-void getMyProfile(onProfileCorv listener)
+void getMyProfile(const onProfileCorv& listener)
 {
     Call(Class, "getMyProfile", listener).Send();
 }
 
-void setMyProfile(const std::string& comment, onProfileCorv listener)
+void setMyProfile(const std::string& comment, const onProfileCorv& listener)
 {
     Call(Class, "setMyProfile", listener).With("comment", comment).Send();
 }
 
-void getProfiles(const std::vector<std::string>& vidList, onProfileCorv listener)
+void getProfiles(const std::vector<std::string>& vidList, const onProfileCorv& listener)
 {
     Call(Class, "getProfiles", listener).With("vidList", vidList).Send();
 }
 
-void getFriends(FriendType friendType, onProfileCorv listener)
+void getFriends(FriendType friendType, const onProfileCorv& listener)
 {
     Call(Class, "getFriends", listener).With("friendType", friendType).Send();
 }
 
-void sendMessage(const MessageContent& messageContent, onSendMessageCorv listener)
+void sendMessage(const MessageContent& messageContent, const onSendMessageCorv& listener)
 {
     Call(Class, "sendMessage", listener).With("messageContent", messageContent).Send();
 }
 
-void sendInvitationMessage(const MessageContent& messageContent, onSendMessageCorv listener)
+void sendInvitationMessage(const MessageContent& messageContent, const onSendMessageCorv& listener)
 {
     Call(Class, "sendInvitationMessage", listener).With("inviteContents", messageContent).Send();
 }
 
-void showCorvDialog(CorvDialogType corvDialogType, const std::string& vid, onShowCorvDialog listener)
+void showCorvDialog(CorvDialogType corvDialogType, const std::string& vid, const onShowCorvDialog& listener)
 {
     Call(Class, "showCorvDialog", listener).With("corvDialogType", corvDialogType).With("vid", vid).Send();
 }
 
-void getBadgeInfo(onSocialBadge listener)
+void getBadgeInfo(const onSocialBadge& listener)
 {
     Call(Class, "getBadgeInfo", listener).Send();
 }

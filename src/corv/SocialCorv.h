@@ -68,14 +68,14 @@ using onSendMessageCorv = Action<const ResultAPI&>;
 using onShowCorvDialog = Action<const ResultAPI&>;
 using onSocialBadge = Action<const ResultAPI&, const SocialBadge&>;
 
-void getMyProfile(onProfileCorv listener);
-void setMyProfile(const std::string& comment, onProfileCorv listener);
-void getProfiles(const std::vector<std::string>& vidList, onProfileCorv listener);
-void getFriends(FriendType friendType, onProfileCorv listener);
-void sendMessage(const MessageContent& messageContent, onSendMessageCorv listener);
-void sendInvitationMessage(const MessageContent& messageContent, onSendMessageCorv listener);
-void showCorvDialog(CorvDialogType corvDialogType, const std::string& vid, onShowCorvDialog listener);
-void getBadgeInfo(onSocialBadge listener);
+void getMyProfile(const onProfileCorv& listener);
+void setMyProfile(const std::string& comment, const onProfileCorv& listener);
+void getProfiles(const std::vector<std::string>& vidList, const onProfileCorv& listener);
+void getFriends(FriendType friendType, const onProfileCorv& listener);
+void sendMessage(const MessageContent& messageContent, const onSendMessageCorv& listener);
+void sendInvitationMessage(const MessageContent& messageContent, const onSendMessageCorv& listener);
+void showCorvDialog(CorvDialogType corvDialogType, const std::string& vid, const onShowCorvDialog& listener);
+void getBadgeInfo(const onSocialBadge& listener);
 
 void executeEngine(const Json& answer);
 

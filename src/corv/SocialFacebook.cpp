@@ -30,27 +30,27 @@ constexpr std::string_view Class = "SocialFacebook";
 
 } // namespace
 
-void getMyProfile(onProfileFacebook listener)
+void getMyProfile(const onProfileFacebook& listener)
 {
     Call(Class, "getMyProfile", listener).Send();
 }
 
-void getFriends(onProfileFacebook listener)
+void getFriends(const onProfileFacebook& listener)
 {
     Call(Class, "getFriends", listener).Send();
 }
 
-void sendMessageFacebook(const FacebookMessage& messageContents, onSendMessageFacebook listener)
+void sendMessageFacebook(const FacebookMessage& messageContents, const onSendMessageFacebook& listener)
 {
     Call(Class, "sendMessageFacebook", listener).With("messageContents", messageContents).Send();
 }
 
-void showInvitationDialog(const FacebookMessage& inviteContents, onShowInvitationDialogFacebook listener)
+void showInvitationDialog(const FacebookMessage& inviteContents, const onShowInvitationDialogFacebook& listener)
 {
     Call(Class, "showInvitationDialog", listener).With("inviteContents", inviteContents).Send();
 }
 
-void postFacebook(const FacebookPostContents& postContents, onPostFacebook listener)
+void postFacebook(const FacebookPostContents& postContents, const onPostFacebook& listener)
 {
     Call(Class, "postFacebook", listener).With("postContents", postContents).Send();
 }

@@ -50,11 +50,11 @@ using onSendMessageFacebook = Action<const ResultAPI&>;
 using onShowInvitationDialogFacebook = Action<const ResultAPI&, const std::vector<std::string>& /*invited users*/>;
 using onPostFacebook = Action<const ResultAPI&>;
 
-void getMyProfile(onProfileFacebook listener);
-void getFriends(onProfileFacebook listener);
-void sendMessageFacebook(const FacebookMessage& messageContents, onSendMessageFacebook listener);
-void showInvitationDialog(const FacebookMessage& inviteContents, onShowInvitationDialogFacebook listener);
-void postFacebook(const FacebookPostContents& postContents, onPostFacebook listener);
+void getMyProfile(const onProfileFacebook& listener);
+void getFriends(const onProfileFacebook& listener);
+void sendMessageFacebook(const FacebookMessage& messageContents, const onSendMessageFacebook& listener);
+void showInvitationDialog(const FacebookMessage& inviteContents, const onShowInvitationDialogFacebook& listener);
+void postFacebook(const FacebookPostContents& postContents, const onPostFacebook& listener);
 bool isLogin();
 
 void executeEngine(const Json& answer);

@@ -18,7 +18,7 @@ constexpr std::string_view Class = "SocialGoogle";
 
 } // namespace
 
-void getMyProfile(onProfileGoogle listener)
+void getMyProfile(const onProfileGoogle& listener)
 {
     Call(Class, "getMyProfile", listener).Send();
 }

@@ -21,7 +21,7 @@ namespace SocialGoogle {
 
 using onProfileGoogle = Action<const ResultAPI&, const std::vector<ProfileGooglePlay>&>;
 
-void getMyProfile(onProfileGoogle listener);
+void getMyProfile(const onProfileGoogle& listener);
 
 void executeEngine(const Json& answer);
 

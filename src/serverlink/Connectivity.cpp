@@ -12,8 +12,7 @@ bool IsPhone()
 
 Routine CheckConnection(bool* isConnected)
 {
-    const std::string& hub = ClientSettings::Instance().hub;
-    const HttpRequest page = HttpRequest::Get(hub + (hub.ends_with('/') ? "check.php" : "/check.php"));
+    const HttpRequest page = HttpRequest::Get(ClientSettings::Instance().HubAddress("check.php"));
     co_await Until([&page] { return page.IsDone(); });
     *isConnected = page.Error().empty();
 }

@@ -32,6 +32,7 @@ DEFINE_COMPONENT(NicknamePopupView, input, button)
 void NicknamePopupView::OnStart()
 {
     button->onClick.Set(Bind(&NicknamePopupView::OnButton));
+    input->onSubmit.Set(Bind(&NicknamePopupView::OnButton));
 }
 
 void NicknamePopupView::OnButton()

@@ -11,6 +11,7 @@
 #include "foundation/config/ConfigManager.h"
 #include "foundation/config/PlayerOption.h"
 #include "foundation/popups/Alerts.h"
+#include "foundation/popups/ExitDialog.h"
 #include "foundation/seal/NetCrypt.h"
 #include "foundation/updater/DLCDownloader.h"
 #include "serverlink/Connectivity.h"
@@ -26,14 +27,6 @@ constexpr double MakerSplashSeconds = 2.5;
 void Quit()
 {
     Application::Instance().Quit();
-}
-
-void OnExitDialog(const corv::ResultAPI& result, corv::PromotionEventType type, const corv::OfferwallReward& /*reward*/)
-{
-    if (!result.isSuccess())
-        ShowConfirm(AlertPath::BasicPopUp, "COM_EXIT", "COM_NOTI", Quit);
-    else if (type == corv::PromotionEventType::EXIT)
-        Quit();
 }
 
 // Counted in whole kilobytes.
@@ -231,7 +224,7 @@ void TitleView::ConfirmUpdatePopUp()
 
 void TitleView::QuitOrStay()
 {
-    corv::Promotion::showExit(OnExitDialog);
+    ShowExitDialog(Quit);
 }
 
 void TitleView::ShowProgressBars(bool shown)

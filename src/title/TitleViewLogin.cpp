@@ -25,6 +25,11 @@ namespace {
 
 constexpr int ProfileTries = 3;
 
+struct ProfileAnswer {
+    bool hasArrived = false;
+    std::vector<corv::ProfileCorv> profiles; // none after a failure
+};
+
 // What the SDK's account choice shows of one account.
 Json SelectionData(const corv::Account& account, const char* name, int level)
 {
@@ -185,17 +190,19 @@ Routine TitleView::GetCorvProfile()
     }
 
     for (int attempt = 0; attempt < ProfileTries; ++attempt) {
-        // The listener may outlive this routine, so it shares the answer. A failure gives an empty list.
-        const auto answer = std::make_shared<std::optional<std::vector<corv::ProfileCorv>>>();
+        // The listener may outlive this routine, so it shares the answer.
+        const auto answer = std::make_shared<ProfileAnswer>();
         corv::SocialCorv::getMyProfile(
             [answer](const corv::ResultAPI& result, const std::vector<corv::ProfileCorv>& profiles) {
-                *answer = result.isSuccess() ? profiles : std::vector<corv::ProfileCorv>();
+                answer->hasArrived = true;
+                if (result.isSuccess())
+                    answer->profiles = profiles;
             });
-        co_await Until([&answer] { return answer->has_value(); });
-        if ((*answer)->empty())
+        co_await Until([&answer] { return answer->hasArrived; });
+        if (answer->profiles.empty())
             continue;
 
-        const corv::ProfileCorv& profile = (*answer)->front();
+        const corv::ProfileCorv& profile = answer->profiles.front();
         CharController::SetProfileImage(profile.profileImageUrl);
         StartRoutine(MVResource::LoadCorvProfileImage(CharController::ProfileImage(), {}));
         config.corvID = profile.identifier;

@@ -3,7 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/DefineComponent.h"
-#include "engine/scene/World.h"
+#include "foundation/bases/PersistentInstance.h"
 
 namespace standin {
 namespace {
@@ -16,12 +16,8 @@ DEFINE_COMPONENT(HubLine)
 
 void HubLine::Post(std::string url, const Json& request, OnAnswer onAnswer)
 {
-    HubLine* line = World::FindComponent<HubLine>();
-    if (!line) {
-        line = &Object::Create("HubLine").Add<HubLine>();
-        line->GetObject().KeepAcrossScenes();
-    }
-    line->StartRoutine(line->Exchange(std::move(url), request.Dump(), std::move(onAnswer)));
+    HubLine& line = PersistentInstance<HubLine>();
+    line.StartRoutine(line.Exchange(std::move(url), request.Dump(), std::move(onAnswer)));
 }
 
 Routine HubLine::Exchange(std::string url, std::string body, OnAnswer onAnswer)

@@ -32,7 +32,7 @@ struct Sdk::Services {
     StringMap<std::deque<int>> failures;
 };
 
-Sdk::Sdk(std::filesystem::path folder) : services(std::make_unique<Services>(SdkState(std::move(folder)))) {}
+Sdk::Sdk(const std::filesystem::path& folder) : services(std::make_unique<Services>(SdkState(folder))) {}
 
 Sdk::~Sdk() = default;
 

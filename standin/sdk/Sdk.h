@@ -15,7 +15,7 @@ namespace standin {
 class Sdk final : public NativePlugin {
 public:
     // The folder is its own, and is made when there is first something to keep.
-    explicit Sdk(std::filesystem::path folder);
+    explicit Sdk(const std::filesystem::path& folder);
     ~Sdk() override;
 
     std::string Call(const std::string& message) override;

@@ -4,12 +4,10 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
-#include "foundation/text/TextLoader.h"
+#include "foundation/text/Texts.h"
 
 namespace standin {
 namespace {
-
-using MV::Language::TextLoader;
 
 constexpr int DepthOverLoadingPopup = 20'000;
 
@@ -19,7 +17,7 @@ DEFINE_COMPONENT(SdkDialog, labelTitle, labelBody, buttonGrid, okButton, cancelB
 
 void SdkDialog::Tell(std::string_view page, Arguments arguments, Action<> onClosed)
 {
-    Open(page, arguments, false, [onClosed](bool) { onClosed(); });
+    Open(page, arguments, false, [onClosed = std::move(onClosed)](bool) { onClosed(); });
 }
 
 void SdkDialog::Ask(std::string_view page, Arguments arguments, Action<bool> onAnswer)
@@ -35,11 +33,11 @@ void SdkDialog::Open(std::string_view page, Arguments arguments, bool asks, Acti
     dialog->onAnswer = std::move(onAnswer);
     dialog->Get<Panel>()->SetDepth(Depth() + DepthOverLoadingPopup);
 
-    const auto text = [&](const char* part) { return TextLoader::GetText(std::string(page) + part); };
+    const auto text = [&](const char* part) { return TextOf(std::string(page) + part); };
     dialog->labelTitle->SetText(text("_TITLE"));
     dialog->labelBody->SetText(FormatList(text("_BODY"), arguments));
     dialog->okButton->GetObject().GetInChildren<Label>()->SetText(asks ? text("_OK")
-                                                                       : TextLoader::GetText("SDK_CLOSE"));
+                                                                       : TextOf("SDK_CLOSE"));
     dialog->cancelButton->SetActive(asks);
     if (asks)
         dialog->cancelButton->GetObject().GetInChildren<Label>()->SetText(text("_CANCEL"));
@@ -48,7 +46,7 @@ void SdkDialog::Open(std::string_view page, Arguments arguments, bool asks, Acti
 
 void SdkDialog::OnCreate()
 {
-    MonoPopupBehaviour::OnCreate();
+    Base::OnCreate();
     okButton->onClick.Add(Bind([this] { Close(true); }));
     cancelButton->onClick.Add(Bind([this] { Close(false); }));
 }

@@ -22,7 +22,7 @@ std::optional<T> TryRead(const std::optional<Json>& json)
 
 } // namespace
 
-SdkState::SdkState(std::filesystem::path folder) : file(std::move(folder) / "device.json")
+SdkState::SdkState(const std::filesystem::path& folder) : file(folder / "device.json")
 {
     configuration = Json::Object(
         {{"Zone", "SANDBOX"}, {"UsePush", true}, {"CorvSDKVersion", "stand-in"}, {"ReferenceSDKVersion", "stand-in"}});
@@ -57,12 +57,12 @@ void SdkState::AskHub(std::string_view route, std::string subject, Action<const 
                              .accessToken = account.accessToken,
                              .language = FromJson<std::string>(configuration["GameLanguage"]),
                              .subject = std::move(subject)};
-    HubLine::Post(fmt::format("{}/hub/{}", ClientSettings::Instance().hub, route), ToJson(request),
+    HubLine::Post(ClientSettings::Instance().HubAddress(fmt::format("hub/{}", route)), ToJson(request),
                   std::move(onAnswer));
 }
 
 void SdkState::AskHubFor(const SdkCall& call, std::string_view route, std::string subject,
-                         Action<const HubAnswer&> onAnswer)
+                         const Action<const HubAnswer&>& onAnswer)
 {
     AskHub(route, std::move(subject), [this, call, onAnswer](const std::optional<Json>& json) {
         const std::optional<HubAnswer> answer = TryRead<HubAnswer>(json);

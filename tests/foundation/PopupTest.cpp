@@ -3,6 +3,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Panel.h"
 #include "foundation/popups/Alerts.h"
+#include "foundation/popups/BasePopupBehaviour.h"
+#include "foundation/popups/CloseDurationPopup.h"
 #include "foundation/popups/UILoadingPopup.h"
 #include "foundation/scenes/BaseSceneBehaviour.h"
 #include "foundation/scenes/MVSceneManager.h"
@@ -78,6 +80,30 @@ TEST_F(Popups, TheLoadingPopupHoldsBackKeyAndPointer)
     loading->Hide();
     Tap(below->GetObject(), "closeButton");
     EXPECT_THAT(events, ElementsAre("below"));
+}
+
+TEST_F(Popups, ATimedPopupRefusesTheBackKeyAndClosesItselfAtEachUse)
+{
+    for (std::size_t use = 0; use < 2; ++use) {
+        MonoPopupBehaviour::Create<CloseDurationPopup>("Foundation/TimedPopup", Note("closed"));
+        PressBack();
+        app.Run(0.4);
+        EXPECT_EQ(events.size(), use);
+        app.Run(0.2);
+        EXPECT_EQ(events.size(), use + 1);
+    }
+}
+
+TEST_F(Popups, APopupOfTheSceneStopsTimeWhileItIsShown)
+{
+    Object& object = Object::Create("pause");
+    object.SetActive(false);
+    BasePopupBehaviour& popup = object.Add<BasePopupBehaviour>();
+    popup.Show(Note("hidden"));
+    EXPECT_EQ(Time::Scale(), 0);
+    popup.OnBackPressed();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(events, ElementsAre("hidden"));
 }
 
 TEST_F(Popups, ANewPopupIsOnTopEvenAfterALowerOneHasClosed)

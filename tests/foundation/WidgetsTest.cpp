@@ -1,10 +1,14 @@
+#include "engine/animation/ParticleSystem.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIRoot.h"
 #include "foundation/display/DrawingOrder.h"
+#include "foundation/display/RealTimeParticle.h"
 #include "foundation/display/TPAction.h"
 #include "foundation/widgets/RefillGrid.h"
+#include "foundation/widgets/ReuseContent.h"
+#include "foundation/widgets/UIButtonEx.h"
 #include "foundation/widgets/UIGridEx.h"
 #include "tests/foundation/FoundationTest.h"
 #include "tests/foundation/PooledRow.h"
@@ -60,6 +64,66 @@ TEST_F(Widgets, AnIncrementalListBringsItsRowsRoundAsItIsDragged)
     Input::Instance().Post({.type = InputEvent::Type::PointerMove, .position = {0, 0}});
     app.Frames(3);
     EXPECT_THAT(entries(), ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(Widgets, ARecycledListShowsNoMoreRowsThanItHasEntries)
+{
+    Object& view = Object::Create("view", &UIRoot::Instance().GetObject());
+    view.SetSize({200, 400});
+    view.Add<ScrollView>();
+    ReuseContent& list = Object::Create("list", &view).Add<ReuseContent>();
+    list.PreMakeItems(*MVResource::Load(PooledRow::Path), 5);
+    for (const auto& [entries, shown] : {std::pair{20, 5U}, {3, 3U}, {1, 1U}}) {
+        list.SetContentInfo(entries, 100, {}, ReuseContent::StartPointType::Top);
+        list.ReDisplay();
+        app.Frames();
+        EXPECT_EQ(view.GetAllInChildren<PooledRow>().size(), shown);
+        EXPECT_EQ(list.GetObject().Size().y, entries * 100);
+    }
+}
+
+TEST_F(Widgets, AHeldButtonTellsOfBothEndsAndItsLabelFollowsItsState)
+{
+    const Object& root = *MVResource::Instantiate(&UIRoot::Instance().GetObject(), "Foundation/HeldButton");
+    UIButtonEx& button = *root.GetInChildren<UIButtonEx>();
+    std::string events;
+    button.onPressed.Add([&] { events += "down "; });
+    button.onReleased.Add([&] { events += "up"; });
+    Tap(root, "button");
+    EXPECT_EQ(events, "down up");
+
+    const Label& label = *root.GetInChildren<Label>();
+    EXPECT_NE(label.GetColor(), button.NormalColor());
+    for (const bool isEnabled : {false, true}) {
+        button.SetEnabled(isEnabled);
+        app.Frames();
+        EXPECT_EQ(label.GetColor(), isEnabled ? button.NormalColor() : button.DisabledColor());
+    }
+}
+
+TEST_F(Widgets, RealTimeParticlesPlayInAPausedGameAfterHalfASecond)
+{
+    Time::SetScale(0);
+    Object& object = Object::Create("sparks");
+    ParticleSystem& sparks = object.Add<ParticleSystem>();
+    sparks.sprites = {"cart_star"};
+    sparks.rate = 20;
+    object.Add<RealTimeParticle>();
+    app.Run(0.4);
+    EXPECT_EQ(sparks.ParticleCount(), 0U);
+    app.Run(0.3);
+    EXPECT_GT(sparks.ParticleCount(), 0U);
+}
+
+TEST_F(Widgets, ATemplateSettlesTheLayersOfAllBelowIt)
+{
+    const Object& root = *MVResource::Instantiate(nullptr, "Foundation/LayeredEffect");
+    const SpriteRenderer& spark = *root.GetInChildren<SpriteRenderer>();
+    app.Frames();
+    EXPECT_EQ(spark.GetObject().Layer(), "Hero");
+    EXPECT_EQ(std::pair(spark.SortingLayer(), spark.SortingOrder()), std::pair(std::string("Front"), 4));
+    root.Get<EffectLayer>()->Show();
+    EXPECT_EQ(std::pair(spark.SortingLayer(), spark.SortingOrder()), std::pair(std::string("Player"), 8));
 }
 
 TEST_F(Widgets, LowerObjectsAreDrawnOverHigherOnes)

@@ -1,4 +1,3 @@
-#include "engine/core/ContentFaults.h"
 #include "engine/net/HttpClient.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
@@ -263,10 +262,7 @@ TEST_F(Exchange, ARefusalShowsItsCodesAlertWhoseButtonReturnsToTheTitle)
     *RequestPacket::staticSessionExpire = 100;
     Object::Create("watcher").Add<SessionExpireView>();
     TapAlert();
-    // A build without the title's scene reports it as missing instead of changing to it.
-    if (MVSceneManager::Instance().GetSceneState() == MVSceneManager::Scene_State::Run) {
-        EXPECT_THAT(ContentFaults::List(), testing::Contains("missing scene: TitleScene"));
-    }
+    EXPECT_NE(MVSceneManager::Instance().GetSceneState(), MVSceneManager::Scene_State::Run);
     EXPECT_TRUE(PlayerOption::IsExist());
     EXPECT_FALSE(World::FindComponent<SessionExpireView>());
 }

@@ -10,6 +10,7 @@ DEFINE_COMPONENT(Label, text, fontSize, minFontSize, lineHeight, wrap, markup, a
 namespace {
 constexpr float SmallestShare = 0.6F;
 constexpr float CaretWidth = 3;
+constexpr float CaretAlpha = 0.4F;
 } // namespace
 
 void Label::SetText(std::string_view value)
@@ -55,7 +56,10 @@ void Label::Draw(DrawList& list)
     if (caret) {
         const Vec2 middle = layout.End(area, align.fractions) + Vec2(CaretWidth, 0);
         const Vec2 half = Vec2(CaretWidth, fontSize) * 0.5F;
-        list.AddRect(nullptr, {middle - half, middle + half}, GetColor());
+        // Paler than the text, or it reads as the last stroke of a syllable.
+        Color pale = GetColor();
+        pale.a *= CaretAlpha;
+        list.AddRect(nullptr, {middle - half, middle + half}, pale);
     }
 }
 

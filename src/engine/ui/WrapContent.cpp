@@ -38,7 +38,7 @@ void WrapContent::Wrap()
                          static_cast<float>(itemSize);
     int first = static_cast<int>(std::lround(middle - static_cast<float>(count - 1) / 2));
     if (minIndex != maxIndex)
-        first = std::max(minIndex, std::min(first, maxIndex - count + 1));
+        first = std::max(Lowest(), std::min(first, maxIndex - count + 1));
 
     for (int childIndex = 0; childIndex < count; ++childIndex) {
         Object& row = GetObject().Child(childIndex);
@@ -54,7 +54,7 @@ void WrapContent::Wrap()
         }
     }
     if (minIndex != maxIndex)
-        Cover(minIndex, maxIndex);
+        Cover(Lowest(), maxIndex);
     else
         Cover(first - count, first + 2 * count);
 }
@@ -82,9 +82,14 @@ int WrapContent::RealIndex(const Object& row) const
     return static_cast<int>(std::lround(row.LocalPosition()[AxisIndex()] / static_cast<float>(std::max(itemSize, 1))));
 }
 
+int WrapContent::Lowest() const
+{
+    return std::min(minIndex, maxIndex);
+}
+
 bool WrapContent::IsInRange(int realIndex) const
 {
-    return minIndex == maxIndex || (realIndex >= minIndex && realIndex <= maxIndex);
+    return minIndex == maxIndex || (realIndex >= Lowest() && realIndex <= maxIndex);
 }
 
 void WrapContent::Cover(int lowest, int highest)

@@ -11,7 +11,8 @@ class WrapContent : public Component {
 
 public:
     int itemSize = 100;
-    // The range of the real indices. When the two are equal the list has no ends.
+    // The range of the real indices. When the two are equal the list has no ends, so a list of one entry has
+    // its minIndex above its maxIndex.
     int minIndex = 0;
     int maxIndex = 0;
     // Fills a row that has taken a new place: the row, its index among the children, and its real index.
@@ -32,6 +33,7 @@ private:
     // 0 for x, 1 for y.
     int AxisIndex() const;
     int RealIndex(const Object& row) const;
+    int Lowest() const;
     bool IsInRange(int realIndex) const;
     void Cover(int lowest, int highest);
 };

@@ -57,3 +57,8 @@ void ClientSettings::Override(const std::filesystem::path& file)
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
     }
 }
+
+std::string ClientSettings::HubAddress(std::string_view page) const
+{
+    return fmt::format("{}{}{}", hub, hub.ends_with('/') ? "" : "/", page);
+}

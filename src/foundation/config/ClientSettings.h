@@ -17,6 +17,8 @@ struct ClientSettings {
     static ClientSettings Load(const std::filesystem::path& overrides = {});
     // Overrides these settings with the file's.
     void Override(const std::filesystem::path& file);
+    // The address of a page of the hub, whether or not `hub` ends with a slash.
+    std::string HubAddress(std::string_view page) const;
 
     // The game server's full address; empty to run the stand-in server inside the process.
     std::string gateway;

@@ -56,7 +56,7 @@ MVSceneManager::Scene_State MVSceneManager::Step()
         MVResource::UnLoadAll();
         return Preload;
     case Preload: m_SceneLoadTask = Scenes::Instance().Load(m_strNextSceneName); return Load;
-    case Load: return m_SceneLoadTask->IsDone() ? Unload : Load;
+    case Load: return m_SceneLoadTask && m_SceneLoadTask->IsDone() ? Unload : Load;
     case Unload:
         if (!m_ResourceUnloadTask)
             m_ResourceUnloadTask = Scenes::Instance().UnloadUnusedAssets();

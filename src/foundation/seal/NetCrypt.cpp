@@ -10,9 +10,10 @@ const PerApplication<std::optional<SealKey>> key;
 
 const SealKey& Key()
 {
-    if (!*key)
+    const std::optional<SealKey>& made = *key;
+    if (!made)
         throw SealError("the seal key has not been made yet");
-    return **key;
+    return *made;
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "foundation/bases/ChanceValue.h"
 
+#include <algorithm>
+
 namespace MV::Table {
 
 const MainQuestTableInfo* MainQuestTableLoader::Select(int num) const
@@ -14,9 +16,8 @@ const ItemPossInfo* RewardTableLoader::FindRewardTable(int idNum) const
     const RewardTableInfo* row = GetInfo(idNum);
     if (!row)
         return nullptr;
-    std::vector<int> weights;
-    for (const ItemPossInfo& reward : row->arrayItemInfo)
-        weights.push_back(reward.poss);
+    std::vector<int> weights(row->arrayItemInfo.size());
+    std::ranges::transform(row->arrayItemInfo, weights.begin(), &ItemPossInfo::poss);
     return &row->arrayItemInfo[ChanceValue::Value(weights)];
 }
 
@@ -25,9 +26,8 @@ const SubQuestGroupInfo* SubQuestGroupTableLoader::Select(int stageNum) const
     const RowList candidates = SelectList(stageNum);
     if (candidates.empty())
         return nullptr;
-    std::vector<int> weights;
-    for (const SubQuestGroupInfo* group : candidates)
-        weights.push_back(group->IDNum);
+    std::vector<int> weights(candidates.size());
+    std::ranges::transform(candidates, weights.begin(), &SubQuestGroupInfo::IDNum);
     return candidates[ChanceValue::Value(weights)];
 }
 

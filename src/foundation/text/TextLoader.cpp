@@ -10,7 +10,8 @@ namespace {
 
 struct Texts {
     std::string language = PlayerOption::GetOption(PlayerOption::Option::Lang);
-    std::optional<StringMap<std::string>> m_DicInfo;
+    StringMap<std::string> m_DicInfo;
+    bool isLoaded = false;
 };
 
 const PerApplication<Texts> texts;
@@ -32,11 +33,12 @@ void TextLoader::SetLanguage(std::string_view language)
 
 void TextLoader::LoadCSVTable()
 {
-    StringMap<std::string>& table = texts->m_DicInfo.emplace();
+    texts->isLoaded = true;
+    texts->m_DicInfo.clear();
     const std::string file = MVResource::LoadTable("Script/tb_text_" + texts->language).value_or("");
     for (const std::string_view line : Split(file, "\n"))
         if (const std::size_t comma = line.find(','); comma != std::string_view::npos)
-            table.emplace(line.substr(0, comma), line.substr(comma + 1));
+            texts->m_DicInfo.emplace(line.substr(0, comma), line.substr(comma + 1));
 }
 
 std::string TextLoader::GetText(std::string_view key)
@@ -46,10 +48,10 @@ std::string TextLoader::GetText(std::string_view key)
 
 std::string TextLoader::GetText(std::string_view key, std::string_view defaultStr)
 {
-    if (!texts->m_DicInfo)
+    if (!texts->isLoaded)
         LoadCSVTable();
-    const auto found = texts->m_DicInfo->find(key);
-    return found == texts->m_DicInfo->end() || found->second.empty() ? std::string(defaultStr) : found->second;
+    const auto found = texts->m_DicInfo.find(key);
+    return found == texts->m_DicInfo.end() || found->second.empty() ? std::string(defaultStr) : found->second;
 }
 
 } // namespace MV::Language

@@ -4,6 +4,8 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/resources/MVResource.h"
 
+#include <algorithm>
+
 DEFINE_COMPONENT(MVScrollViewGrid, arrangement, maxPerLine, cellWidth, cellHeight, countOfList, defaultOffsetY, uiPath)
 
 void MVScrollViewGrid::RemoveChild()
@@ -48,7 +50,8 @@ void MVScrollViewGrid::FollowDrag(float offset)
         return;
     constexpr float Slack = 10;
     const float step = IsVertical() ? cellHeight : cellWidth;
-    const float beyondFirstRow = offset - step * static_cast<float>(FirstIndex() / std::max(maxPerLine, 1));
+    const int firstLine = FirstIndex() / std::max(maxPerLine, 1);
+    const float beyondFirstRow = offset - step * static_cast<float>(firstLine);
     if (beyondFirstRow > step + Slack && itemIndex < std::ssize(dataList)) {
         currentDirection = IsVertical() ? MovementDirection::VerticalDown : MovementDirection::HorizontalForward;
         std::ranges::rotate(rows, rows.begin() + 1);

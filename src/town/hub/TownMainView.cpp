@@ -11,6 +11,7 @@
 #include "engine/ui/TextureWidget.h"
 #include "foundation/config/PlayerOption.h"
 #include "foundation/popups/Alerts.h"
+#include "foundation/popups/ExitDialog.h"
 #include "foundation/resources/MVResource.h"
 #include "gamestate/artifacts/ArtifactManager.h"
 #include "gamestate/dungeon/DungeonController.h"
@@ -31,14 +32,6 @@ namespace {
 // The main quests from which the packages are offered.
 constexpr int StarterPackageOrder = 2;
 constexpr int SeniorPackageOrder = 15;
-
-void OnExitDialog(const corv::ResultAPI& result, corv::PromotionEventType event, const corv::OfferwallReward&)
-{
-    if (!result.isSuccess())
-        ShowConfirm(AlertPath::BasicPopUp, "COM_EXIT", "COM_NOTI", TownMainView::Exit);
-    else if (event == corv::PromotionEventType::EXIT)
-        TownMainView::Exit();
-}
 
 void onPromotionViewCB(const corv::ResultAPI& result, corv::PromotionEventType, const corv::OfferwallReward&)
 {
@@ -114,7 +107,7 @@ void TownMainView::OnDisable()
 bool TownMainView::OnBackPressed()
 {
     PlaySoundCloseButton();
-    corv::Promotion::showExit(OnExitDialog);
+    ShowExitDialog(Exit);
     return false;
 }
 

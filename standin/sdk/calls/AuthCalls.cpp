@@ -9,7 +9,7 @@ namespace {
 
 using LoginCall = std::shared_ptr<const SdkCall>;
 
-// The game takes any member id, even an empty one, for a member's.
+// A guest's account has no member id at all.
 Json AccountJson(const HubAccount& account)
 {
     Json json = ToJson(account);
@@ -38,14 +38,14 @@ void FinishLogin(SdkState& state, const SdkCall& call, std::string_view loginTyp
     call.Succeed(std::move(fields));
 }
 
-void SignIn(SdkState& state, LoginCall call, std::string loginType, std::string_view route, std::string subject = {})
+void SignIn(SdkState& state, const LoginCall& call, const std::string& loginType, std::string_view route, std::string subject = {})
 {
     state.AskHubFor(*call, route, std::move(subject), [&state, call, loginType](const HubAnswer& answer) {
         FinishLogin(state, *call, loginType, answer);
     });
 }
 
-void SignInNewGuest(SdkState& state, LoginCall call)
+void SignInNewGuest(SdkState& state, const LoginCall& call)
 {
     state.AskHub("guest", {}, [&state, call](const std::optional<Json>& guest) {
         if (!guest)

@@ -1,10 +1,17 @@
+#include "corv/Auth.h"
 #include "corv/CORVPluginBridge.h"
+#include "corv/Configuration.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/TextInput.h"
+#include "foundation/config/ClientSettings.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/seal/Digest.h"
 #include "gamestate/merchant/CharController.h"
 #include "serverlink/alerts/SessionExpireView.h"
+#include "serverlink/packets/Packet.h"
 #include "tests/game/title/TitleTest.h"
 
 namespace {
@@ -83,6 +90,45 @@ TEST_F(Login, AGuestIsKnownAtTheSecondLaunch)
     Do("until TitleView.startBtn \n tap TitleView.startBtn \n until scene TownScene");
     EXPECT_EQ(CharController().Nickname(), "수레꾼7");
     EXPECT_EQ(Requests(".bytes"), 0);
+}
+
+TEST_F(Login, NoSecretReachesTheLog)
+{
+    LaunchSignedOut();
+    const auto log = std::make_shared<std::string>();
+    Log::OnLine().Add([log](Log::Level, std::string_view line) { *log += line; });
+    corv::Configuration::setUseLog(true);
+    Tap("TitleView.corvLoginBtn");
+    Refuse("GetUserInfo", NetErrorCode::USER_DATA_NOT_EXIST);
+    Register("Quiet");
+
+    const ClientSettings& settings = ClientSettings::Instance();
+    const std::string sealKey = UpperHex(Sha1(*Files::Read(settings.certificate) + settings.salt)).substr(0, 16);
+    EXPECT_THAT(*log, testing::HasSubstr("currentAccount"));
+    for (const std::string& secret : {corv::Auth::getAccount().accessToken, *RequestPacket::staticSessionKey, sealKey})
+        EXPECT_THAT(*log, testing::Not(testing::HasSubstr(secret)));
+}
+
+TEST_F(Login, TheHubsAddressMayEndWithASlash)
+{
+    LaunchSignedOut();
+    ClientSettings::Instance().hub += "/";
+    Tap("TitleView.corvLoginBtn");
+    Do("until NicknamePopupView.button");
+}
+
+TEST_F(Login, TheEnterKeyOffersTheNicknameOnce)
+{
+    LaunchSignedOut();
+    LogInAsGuest();
+    Do("until NicknamePopupView.button \n type Mina");
+    for (int press = 0; press < 2; ++press) {
+        Input::Instance().Post({.type = InputEvent::Type::Submit});
+        pilot->Frames();
+    }
+    CloseAlert("NICKNAME_POPUP05", "Mina");
+    CloseAlert("NICKNAME_SUCCESS_DES", "Mina");
+    Do("until TitleView.startBtn");
 }
 
 TEST_F(Login, ANicknameIsRefusedUntilItIsGood)
