@@ -86,7 +86,8 @@ using onAppInvitationData = Action<const ResultAPI&, const AppInvitationData&>;
 
 // Every view reports OPEN and CLOSE; the offerwall also REWARD, and the exit dialog EXIT.
 void showPromotion(PromotionType promotionType, bool isForced, const onPromotionView& listener);
-void showCustomContents(PromotionCustomType customType, const std::string& contentsKey, const onPromotionView& listener);
+void showCustomContents(PromotionCustomType customType, const std::string& contentsKey,
+                        const onPromotionView& listener);
 void showOfferwall(const onPromotionView& listener);
 void showReview(const onPromotionView& listener);
 void showExit(const onPromotionView& listener);

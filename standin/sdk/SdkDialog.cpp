@@ -36,8 +36,7 @@ void SdkDialog::Open(std::string_view page, Arguments arguments, bool asks, Acti
     const auto text = [&](const char* part) { return TextOf(std::string(page) + part); };
     dialog->labelTitle->SetText(text("_TITLE"));
     dialog->labelBody->SetText(FormatList(text("_BODY"), arguments));
-    dialog->okButton->GetObject().GetInChildren<Label>()->SetText(asks ? text("_OK")
-                                                                       : TextOf("SDK_CLOSE"));
+    dialog->okButton->GetObject().GetInChildren<Label>()->SetText(asks ? text("_OK") : TextOf("SDK_CLOSE"));
     dialog->cancelButton->SetActive(asks);
     if (asks)
         dialog->cancelButton->GetObject().GetInChildren<Label>()->SetText(text("_CANCEL"));

@@ -31,7 +31,8 @@ public:
     void AskHub(std::string_view route, std::string subject, Action<const std::optional<Json>&> onAnswer);
     // The same on behalf of a call, which is failed with the fitting code unless the hub did what was asked or has an
     // order pending.
-    void AskHubFor(const SdkCall& call, std::string_view route, std::string subject, const Action<const HubAnswer&>& onAnswer);
+    void AskHubFor(const SdkCall& call, std::string_view route, std::string subject,
+                   const Action<const HubAnswer&>& onAnswer);
 
     SdkDevice device;
     Json configuration;             // by the name that follows "set" in its setter's

@@ -5,7 +5,8 @@
 
 void ShowExitDialog(Action<> onExit)
 {
-    corv::Promotion::showExit([onExit = std::move(onExit)](const corv::ResultAPI& result, corv::PromotionEventType event,
+    corv::Promotion::showExit([onExit = std::move(onExit)](const corv::ResultAPI& result,
+                                                           corv::PromotionEventType event,
                                                            const corv::OfferwallReward&) {
         if (!result.isSuccess())
             ShowConfirm(AlertPath::BasicPopUp, "COM_EXIT", "COM_NOTI", onExit);

@@ -38,7 +38,8 @@ void FinishLogin(SdkState& state, const SdkCall& call, std::string_view loginTyp
     call.Succeed(std::move(fields));
 }
 
-void SignIn(SdkState& state, const LoginCall& call, const std::string& loginType, std::string_view route, std::string subject = {})
+void SignIn(SdkState& state, const LoginCall& call, const std::string& loginType, std::string_view route,
+            std::string subject = {})
 {
     state.AskHubFor(*call, route, std::move(subject), [&state, call, loginType](const HubAnswer& answer) {
         FinishLogin(state, *call, loginType, answer);
