@@ -19,7 +19,8 @@ class BossMonster : public RaidBoss {
 
 public:
     enum class MonsterState { None, Idle, MoveNextElement };
-    // Every hero; one hero; an area; areas that burn in turn; areas that catch fire in turn and go out together; totems.
+    // Every hero; one hero; an area; areas that burn in turn; areas that catch fire in turn and go out together;
+    // totems.
     enum class AttackType { All, Single, Range, Range2, Range3, Totem };
 
     struct AttackStep {

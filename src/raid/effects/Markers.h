@@ -14,7 +14,10 @@ class TargetArrowControl : public DelayedEffect {
 
 public:
     // It does not follow the target afterwards.
-    void SetTarget(const Object& target, Vec3 offset) const { GetObject().SetLocalPosition(target.Position() + offset); }
+    void SetTarget(const Object& target, Vec3 offset) const
+    {
+        GetObject().SetLocalPosition(target.Position() + offset);
+    }
 };
 
 } // namespace MV::Raid

@@ -30,7 +30,8 @@ const PerApplication<Ref<BossRaidScene>> instance;
 
 DEFINE_COMPONENT(BossRaidScene, isTestScene, party, heroSlots, cartSlot, feverBar, itemCountLabel, warningEffect,
                  rangeAttackEffect, tomb, bossEffect, auraSkill, shiledSkill, arrowSkill, arrowEffect, wind,
-                 bossTargetArrow, m_GauageSystem, m_SkillCart, m_SkillWarrior, m_SkillArcher, m_SkillWizzard, iItemCount)
+                 bossTargetArrow, m_GauageSystem, m_SkillCart, m_SkillWarrior, m_SkillArcher, m_SkillWizzard,
+                 iItemCount)
 
 BossRaidScene* BossRaidScene::Instance()
 {

@@ -41,9 +41,10 @@ void RaidEntry::OnStart()
 {
     GetCdnInfoReqPacket packet;
     packet.requestData.gameVersion = ConfigManager::GameVersion;
-    NetTask<GetCdnInfoReqPacket, GetCdnInfoResPacket>().Request(packet, Bind([this](const GetCdnInfoResPacket& answer) {
-        CheckVersion(std::filesystem::path(answer.returnData.url) / answer.returnData.version);
-    }));
+    NetTask<GetCdnInfoReqPacket, GetCdnInfoResPacket>().Request(
+        packet, Bind([this](const GetCdnInfoResPacket& answer) {
+            CheckVersion(std::filesystem::path(answer.returnData.url) / answer.returnData.version);
+        }));
 }
 
 void RaidEntry::OnUpdate()

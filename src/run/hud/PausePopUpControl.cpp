@@ -31,6 +31,9 @@ void PausePopUpControl::OnDisable()
 void PausePopUpControl::GoToLobbyButton()
 {
     loadingObject->SetActive(true);
+    // The server knows nothing of a raid, and nobody need have logged in for one.
+    if (StageManager::Instance().m_GameMode == StageManager::GameMode::Raid)
+        return MVSceneManager::Instance().RestartGameGoMainTitle();
     dungeonController.EndGame(DungeonController::Lost, Bind(&PausePopUpControl::OnSuccessCallback));
 }
 

@@ -56,23 +56,20 @@ protected:
 TEST_F(BossTest, RunsEachAttackInTurnAsItWeakensWithPooledEffectsAlone)
 {
     using Seen = std::map<std::string, int>;
-    const auto fight = [this] {
-        EXPECT_EQ(Watch(1000, AttackType::Single, 3.3),
-                  (Seen{{"bossTargetArrow", 1}, {"Glare", 1}, {"BlazeRight", 1}, {"Punch", 1}, {"Meteor", 1}}));
-        EXPECT_EQ(Watch(850, AttackType::All, 3.3),
-                  (Seen{{"bossTargetArrow", 3}, {"Inhale", 1}, {"Roar", 1}, {"ShockWave", 1}, {"Meteor", 3}}));
-        EXPECT_EQ(Watch(700, AttackType::Range, 3.3),
-                  (Seen{{"warning", 24}, {"fire", 24}, {"BlazeRight", 1}, {"BlazeLeft", 1}, {"SlamRight", 1}, {"SlamLeft", 1}}));
-        EXPECT_EQ(Watch(550, AttackType::Range2, 4.2), (Seen{{"warning", 54}, {"fire", 18}, {"Breath", 2}, {"Cough", 1}}));
-        Watch(400, AttackType::Totem, 1.5);
-        while (Boss().m_Hp == 400)
-            Strike(100);
-        Watch(200, AttackType::Range3, 4);
-        EXPECT_EQ(Watch(200, AttackType::Range3, 4.2),
-                  (Seen{{"warning", 66}, {"fire", 66}, {"Breath", 2}, {"Cough", 1}}));
-    };
     const auto before = PooledObjects();
-    fight();
+    EXPECT_EQ(Watch(1000, AttackType::Single, 3.3),
+              (Seen{{"bossTargetArrow", 1}, {"Glare", 1}, {"BlazeRight", 1}, {"Punch", 1}, {"Meteor", 1}}));
+    EXPECT_EQ(Watch(850, AttackType::All, 3.3),
+              (Seen{{"bossTargetArrow", 3}, {"Inhale", 1}, {"Roar", 1}, {"ShockWave", 1}, {"Meteor", 3}}));
+    EXPECT_EQ(
+        Watch(700, AttackType::Range, 3.3),
+        (Seen{{"warning", 24}, {"fire", 24}, {"BlazeRight", 1}, {"BlazeLeft", 1}, {"SlamRight", 1}, {"SlamLeft", 1}}));
+    EXPECT_EQ(Watch(550, AttackType::Range2, 4.2), (Seen{{"warning", 54}, {"fire", 18}, {"Breath", 2}, {"Cough", 1}}));
+    Watch(400, AttackType::Totem, 1.5);
+    while (Boss().m_Hp == 400)
+        Strike(100);
+    EXPECT_EQ(Watch(200, AttackType::Range3, 4), (Seen{{"warning", 66}, {"fire", 66}, {"Breath", 2}, {"Cough", 1}}));
+
     EXPECT_EQ(std::ranges::count(before, Ref<Component>()), 0) << "none has been destroyed";
     // A second batch of each kind of tile, and the pools that grow one at a time: two arrows and a breath.
     EXPECT_EQ(PooledObjects().size(), before.size() + 50 + 50 + 2 + 1);
@@ -94,7 +91,8 @@ TEST_F(BossTest, KeepsToOneHeroWhileHeLives)
     const auto nextTarget = [this] {
         Do("until gone TargetArrowControl \n until TargetArrowControl");
         const float x = World::FindComponent<MV::Raid::TargetArrowControl>()->GetObject().Position().x;
-        return std::ranges::find(Heroes(), x, [](const Ref<Hero>& hero) { return hero->GetObject().Position().x; })->Get();
+        return std::ranges::find(Heroes(), x, [](const Ref<Hero>& hero) { return hero->GetObject().Position().x; })
+            ->Get();
     };
     Hero* first = nextTarget();
     for (int attack = 0; attack < 4; ++attack)

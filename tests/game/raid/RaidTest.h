@@ -28,8 +28,14 @@ protected:
     static BossMonster& Boss() { return *World::FindComponent<BossMonster>(); }
     static Cart& TheCart() { return *World::FindComponent<Cart>(); }
     static std::vector<Ref<Hero>>& Heroes() { return HeroObjectManager::Instance().GetCurStageHeroes(); }
-    static bool BossPlays(std::string_view clip) { return Boss().Get<BossMonsterControl>()->m_BoneControl->IsPlaying(clip); }
-    static bool CartPlays(std::string_view clip) { return TheCart().Get<CartControl>()->m_CartBoneControl->IsPlaying(clip); }
+    static bool BossPlays(std::string_view clip)
+    {
+        return Boss().Get<BossMonsterControl>()->m_BoneControl->IsPlaying(clip);
+    }
+    static bool CartPlays(std::string_view clip)
+    {
+        return TheCart().Get<CartControl>()->m_CartBoneControl->IsPlaying(clip);
+    }
 
     // How many of the effects of that name are out of their pool.
     static int Shown(std::string_view name)
