@@ -70,7 +70,8 @@ void CarefulRider::Look()
             monsters.emplace_back(monster->GetObject());
         chaser = World::FindWithTag(Cart::BossMonsterTag);
     }
-    const Rect view = Camera::Main()->View();
+    const Rect earlier = std::exchange(view, Camera::Main()->View());
+    isScrolling = view != earlier;
     for (MonsterWatch& monster : monsters)
         monster.Look(view);
 }
@@ -80,6 +81,8 @@ bool CarefulRider::DaresToGo(const Cart& cart)
     if (framesWaited > LongestWait || IsChaserNear(cart))
         return true;
     const bool hasTimeToStudy = !chaser && framesWaited < LongestStudy;
+    if (isScrolling && hasTimeToStudy)
+        return false;
     for (MonsterWatch& monster : monsters)
         if (monster.Haunts(stretch->surroundings) && ((!monster.FindRhythm() && hasTimeToStudy) || Meets(monster)))
             return false;
@@ -89,7 +92,7 @@ bool CarefulRider::DaresToGo(const Cart& cart)
 bool CarefulRider::IsChaserNear(const Cart& cart) const
 {
     return chaser && chaser->GetInChildren<SpriteRenderer>()->IsEnabled() &&
-           Camera::Main()->View().Contains(chaser->Position()) &&
+           view.Contains(chaser->Position()) &&
            glm::distance(chaser->Position(), cart.GetObject().Position()) < ChaserTooNear;
 }
 

@@ -36,6 +36,8 @@ private:
     std::minstd_rand random;
     std::vector<MonsterWatch> monsters;
     Ref<Object> chaser;
+    Rect view;
+    bool isScrolling = false;
     // Set from a stop until the finger lifts again.
     std::optional<Stretch> stretch;
     int framesWaited = 0;
