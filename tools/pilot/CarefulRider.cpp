@@ -91,8 +91,7 @@ bool CarefulRider::DaresToGo(const Cart& cart)
 
 bool CarefulRider::IsChaserNear(const Cart& cart) const
 {
-    return chaser && chaser->GetInChildren<SpriteRenderer>()->IsEnabled() &&
-           view.Contains(chaser->Position()) &&
+    return chaser && chaser->GetInChildren<SpriteRenderer>()->IsEnabled() && view.Contains(chaser->Position()) &&
            glm::distance(chaser->Position(), cart.GetObject().Position()) < ChaserTooNear;
 }
 
