@@ -37,6 +37,7 @@ TEST_F(Merchant, AnAbilityRisesByOneForWhatTheServerTook)
     EXPECT_EQ(told, 1);
     EXPECT_FALSE(merchant.IsSceneChangePotion());
     EXPECT_EQ(merchant.CharPossibleLevelUp(storage), MVError::MaxLevel);
+    CharManager::Instance().PotionLevel = MV::Table::CharLevelTableLoader::Instance().Count();
     EXPECT_FALSE(merchant.GetUpgradeUIData(storage));
 }
 

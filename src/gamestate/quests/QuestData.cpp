@@ -3,7 +3,7 @@
 #include "gamestate/artifacts/ArtifactManager.h"
 #include "gamestate/dungeon/DungeonManager.h"
 #include "gamestate/inventory/InventoryManager.h"
-#include "gamestate/merchant/CharManager.h"
+#include "gamestate/merchant/CharController.h"
 #include "gamestate/quests/QuestManager.h"
 
 #include <algorithm>
@@ -50,15 +50,17 @@ public:
     int GetCurrentState() const override { return Progress(); }
 };
 
-class UpPlayerHPLvData final : public CountingData {
+// Asks for level-ups of an ability. The highest level meets it too, or the line would end here for whoever has it.
+template <CharLevelUpType Ability>
+class UpPlayerLvData final : public CountingData {
 public:
-    explicit UpPlayerHPLvData(const MainQuestInfo& request) : CountingData(request, 0, request.requestValue) {}
+    explicit UpPlayerLvData(const MainQuestInfo& request) : CountingData(request, 0, request.requestValue) {}
+
+    bool IsClear() const override { return CountingData::IsClear() || CharController().GetLevelUpGold(Ability) == 0; }
 };
 
-class UpPlayerSPDLvData final : public CountingData {
-public:
-    explicit UpPlayerSPDLvData(const MainQuestInfo& request) : CountingData(request, 0, request.requestValue) {}
-};
+using UpPlayerHPLvData = UpPlayerLvData<CharLevelUpType::HP>;
+using UpPlayerSPDLvData = UpPlayerLvData<CharLevelUpType::SPEED>;
 
 class StageClearFirstData final : public QuestData {
 public:

@@ -91,8 +91,12 @@ bool IsMet(const Turn& turn, const MV::Table::MainQuestInfo& requirement)
     case QuestType::StageClearedFirst: return ProgressOn(player, subject).clears > 0;
     case QuestType::RequestItem: return Held(player, subject) >= target;
     case QuestType::LevelUpWorker: return ProgressOn(player, subject).heroLevel >= target;
-    case QuestType::UpPlayerHPLv: return player.mainQuest.hpLevelUps >= target;
-    case QuestType::UpPlayerSPDLv: return player.mainQuest.speedLevelUps >= target;
+    // An ability that can rise no further must not hold up the line.
+    case QuestType::UpPlayerHPLv:
+        return player.mainQuest.hpLevelUps >= target || Row(turn.tables.merchantLevels, player.hpLevel).hpLvUpAmt == 0;
+    case QuestType::UpPlayerSPDLv:
+        return player.mainQuest.speedLevelUps >= target ||
+               Row(turn.tables.merchantLevels, player.speedLevel).spdLvUpAmt == 0;
     case QuestType::AnyStageClear: return ClearsSinceQuestBegan(player, std::nullopt) >= subject;
     case QuestType::LevelUpAnyWorker: return BestHeroLevel(player) >= subject;
     case QuestType::PlayerHPLv: return player.hpLevel >= subject;

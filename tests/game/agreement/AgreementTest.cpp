@@ -1,5 +1,6 @@
 // The client and the stand-in server hold two separate readings of the rules. These tests show that they agree.
 
+#include "gamestate/quests/QuestController.h"
 #include "standin/server/Server.h"
 #include "tests/game/agreement/RandomPlayer.h"
 #include "tests/game/support/GameTest.h"
@@ -59,5 +60,22 @@ TEST_P(Agreement, NothingLegalIsRefusedAndEveryLoginGivesWhatTheClientHeld)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Agreement, testing::Values(1, 2, 3));
+
+using QuestAgreement = GameTest;
+
+TEST_F(QuestAgreement, AQuestForALevelUpDoesNotEndTheLineForWhoeverHasTheHighestLevel)
+{
+    constexpr int RaiseHitPoints = 2;
+    constexpr int RaiseSpeed = 5;
+    Launch({.player = Json::Parse(R"({"nickname": "Eager", "clearedDungeons": 1, "abilityLevel": 99, "materials": 1,
+                                      "goods": 1, "mainQuestOrder": 2})")});
+    pilot->Until("TitleView.startBtn");
+    QuestController quests;
+    for (int order = RaiseHitPoints; order <= RaiseSpeed; ++order) {
+        ASSERT_TRUE(quests.IsMainQuestAllClear()) << order;
+        quests.ClearMainQuest([&](bool) { quests.CompleteMainQuest(); });
+        pilot->Until([&] { return quests.GetCurrentQuestOrder() > order; }, "the next quest", 1);
+    }
+}
 
 } // namespace
