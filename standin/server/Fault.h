@@ -24,6 +24,7 @@ struct Fault {
         LoseAnswer,   // the work is committed, and then the connection breaks
         DamageAnswer, // the work is committed, and the answer arrives with a byte changed
         DelayAnswer,  // the work is committed, and the answer waits for `delay` of real time
+        HoldAnswer,   // the work is committed, and the answer waits until another request has come
         Refuse,       // nothing is done, and a command is answered with `code`; any other request with HTTP 503
     };
 

@@ -21,7 +21,7 @@ public:
         settings.gateway = settings.hub + "/gateway.php";
         settings.imageHostLive = settings.imageHostSandbox = settings.hub + "/";
         settings.caFile = CertificateIn(options.dataFolder).certificateFile.string();
-        thread = std::jthread([this, options, clock] { Run(options, clock); });
+        thread = std::jthread([this, options, clock = std::move(clock)] { Run(options, clock); });
     }
 
     ~Running()
@@ -53,7 +53,7 @@ private:
             Files::MakeFolder(options.dataFolder);
             listener.Prepare(EnsureCertificate(options.dataFolder),
                              [this](const WebRequest& request) { return Answer(request); });
-            site.emplace(options, settings, clock);
+            site = std::make_unique<Site>(options, settings, clock);
         } catch (const std::exception& error) {
             Log::Error("the server cannot start: {}", error.what());
             listener.Stop();
@@ -67,6 +67,8 @@ private:
     WebReply Answer(const WebRequest& request)
     {
         std::unique_lock lock(mutex);
+        const std::int64_t number = ++requests;
+        requestCame.notify_all();
         Fault fault;
         WebReply reply;
         try {
@@ -77,12 +79,15 @@ private:
             return {.status = 500, .body = "the server failed"};
         }
 
+        // Both waits let other requests in, and end with the server.
         if (fault.kind == Fault::LoseAnswer)
             reply.breakOff = true;
         else if (fault.kind == Fault::DamageAnswer && !reply.body.empty())
             reply.body.front() = reply.body.front() == 'A' ? 'B' : 'A';
-        else if (fault.kind == Fault::DelayAnswer) // lets other requests in meanwhile, and ends with the server
-            std::condition_variable_any().wait_for(lock, stop.get_token(), fault.delay, [] { return false; });
+        else if (fault.kind == Fault::DelayAnswer)
+            requestCame.wait_for(lock, stop.get_token(), fault.delay, [] { return false; });
+        else if (fault.kind == Fault::HoldAnswer)
+            requestCame.wait(lock, stop.get_token(), [&] { return requests > number; });
         return reply;
     }
 
@@ -92,9 +97,11 @@ private:
     std::shared_future<void> ready = started.get_future().share();
     std::stop_source stop;
 
-    std::mutex mutex; // over these two
-    std::optional<Site> site;
+    std::mutex mutex; // over these three
+    std::unique_ptr<Site> site;
     FaultHook faultHook;
+    std::int64_t requests = 0;
+    std::condition_variable_any requestCame;
 
     std::jthread thread; // last, so that it is joined before the rest goes
 };
