@@ -120,7 +120,8 @@ void Gateway::RenewSession(const RequestPacket& envelope)
     Database& store = realm.Store();
     const auto session = store.First("SELECT expires FROM sessions WHERE vid = ? AND keyHash = ?",
                                      {envelope.userUid, HashOfSecret(envelope.sessionKey)});
-    Require(session.has_value(), SESSION_MISMATCH, "that is not the player's session");
+    if (!session)
+        throw Refusal(SESSION_MISMATCH, "that is not the player's session");
     const Millis now = realm.Now();
     Require(now <= session->Number(0), SESSION_EXPIRED, "the session has run out");
     store.Run("UPDATE sessions SET expires = ? WHERE vid = ?", {now + SessionLength, envelope.userUid});

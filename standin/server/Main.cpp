@@ -34,7 +34,7 @@ Json SettingsToReach(const standin::Server& server)
 } // namespace
 
 int main(int argc, char** argv)
-{
+try {
     std::filesystem::path dataFolder = Files::DefaultDataFolder();
     std::filesystem::path settingsFile;
     standin::ServerOptions options;
@@ -52,15 +52,13 @@ int main(int argc, char** argv)
     options.dataFolder = dataFolder / "server";
 
     const sigset_t stopSignals = BlockStopSignals();
-    try {
-        const standin::Server server(options, ClientSettings::Load(settingsFile), std::make_shared<SystemClock>());
-        server.WaitUntilReady();
-        std::cout << SettingsToReach(server).Dump() << std::endl;
-        int received = 0;
-        sigwait(&stopSignals, &received);
-        return 0;
-    } catch (const std::exception& error) {
-        std::cerr << "trundle-server: " << error.what() << '\n';
-        return 1;
-    }
+    const standin::Server server(options, ClientSettings::Load(settingsFile), std::make_shared<SystemClock>());
+    server.WaitUntilReady();
+    std::cout << SettingsToReach(server).Dump() << std::endl;
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "trundle-server: " << error.what() << '\n';
+    return 1;
 }

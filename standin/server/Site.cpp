@@ -82,7 +82,7 @@ HubAccount Site::AddPlayer(const Json& description)
     Accounts accounts(realm.Store());
     const std::int64_t vid = accounts.AddGuest(accounts.Device({}));
     realm.WithPlayer(vid, [&](Turn& turn) { prepared.ApplyTo(turn); });
-    const HubAccount account = accounts.SignIn(vid);
+    HubAccount account = accounts.SignIn(vid);
     transaction.Commit();
     return account;
 }

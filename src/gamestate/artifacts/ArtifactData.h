@@ -35,7 +35,8 @@ public:
     void LevelUp() { ++level; }
     void SetStat(float value) { stat = value; }
     void SetLvUpCount(int count) { lvupCount = count; }
-    void AddLvUpCount(int count = 1) { lvupCount += count; }
+    void SetLvUpCount() { ++lvupCount; }
+    void AddLvUpCount(int count) { lvupCount += count; }
     void AcquireArtifact() { isAcquired = true; }
     // Takes the level and the pieces from the login answer, and leaves the artifact unequipped.
     void SetNetData(const ArtifactNetData& data);

@@ -34,6 +34,7 @@ template <class Entries, class Make>
 auto MapToList(Entries&& entries, Make make)
 {
     std::vector<decltype(make(*std::ranges::begin(entries)))> list;
+    list.reserve(std::ranges::size(entries));
     for (auto&& entry : entries)
         list.push_back(make(entry));
     return list;

@@ -90,9 +90,9 @@ StageSelectHeroUIData DungeonController::GetStageSelectHeroUIData(int stageId) c
 std::vector<StageRewardUIData> DungeonController::GetStageRewardUIData(int stageId) const
 {
     const RewardSlotUIData paid = GetDungeonReward(stageId);
-    std::vector<StageRewardUIData> cells;
-    for (const RewardUIData& reward : paid.RewardList)
-        cells.emplace_back(false, 0, reward.Count, reward.IdNum);
+    auto cells = MapToList(paid.RewardList, [](const RewardUIData& reward) {
+        return StageRewardUIData(false, 0, reward.Count, reward.IdNum);
+    });
     for (int level = paid.Level + 1; level <= DungeonMaxLevel; ++level)
         cells.emplace_back(true, level, 1, Stage(stageId).RewItemType(level));
     return cells;

@@ -120,8 +120,9 @@ std::vector<const ItemData*> InventoryManager::Select(int idNum) const
 int InventoryManager::CountOf(int idNum) const
 {
     int total = 0;
-    for (const ItemData* stack : Select(idNum))
-        total += stack->Count();
+    for (const auto& item : itemDic)
+        if (item->IdNum() == idNum)
+            total += item->Count();
     return total;
 }
 

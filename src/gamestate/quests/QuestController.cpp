@@ -164,13 +164,15 @@ void QuestController::OnGetSubQuestSuccess(const GetSubQuestDataResPacket& answe
 void QuestController::CompleteSubQuest(int uid, Action<MVError> callback)
 {
     const SubQuestData* quest = Quests().GetSubQuest(uid);
-    if (!quest || !quest->SubQuestMember())
+    if (!quest)
+        return;
+    const std::optional<SubQuestMemberData>& step = quest->SubQuestMember();
+    if (!step)
         return;
     OnSubQuestComplete = std::move(callback);
     handedInUid = uid;
     ClearSubQuestReqPacket request;
-    request.requestData = {
-        .subQuestUid = uid, .subQuestId = quest->IdNum(), .subQuestMemberId = quest->SubQuestMember()->IdNum()};
+    request.requestData = {.subQuestUid = uid, .subQuestId = quest->IdNum(), .subQuestMemberId = step->IdNum()};
     SendCommand(*this, request, &QuestController::OnClearSubQuestSuccess);
 }
 

@@ -46,8 +46,8 @@ SubQuestUIData::SubQuestUIData(const SubQuestData& quest)
         SuccessPoint = group->iSuccessPoint;
         DialogueComplete = group->iDialogueComplete;
     }
-    if (quest.SubQuestMember())
-        QuestMember = SubQuestMemberUIData(*quest.SubQuestMember());
+    if (const auto& member = quest.SubQuestMember())
+        QuestMember = SubQuestMemberUIData(*member);
 }
 
 QuestSummarySubUIData::QuestSummarySubUIData(SubQuestData& quest)

@@ -94,8 +94,7 @@ void ShopController::OnFreeArtifactBoxSuccess(const TryFreeGambleResPacket& answ
 
 void ShopController::WinArtifacts(std::span<const GambleResult> results)
 {
-    // All results are described before any is counted, so that each tells whether the artifact was owned before the
-    // box.
+    // All are described before any is counted, so that each tells whether the artifact was owned before the box.
     ArtifactManager& artifacts = ArtifactManager::Instance();
     std::map<int, int> wonSoFar;
     for (const GambleResult& result : results)

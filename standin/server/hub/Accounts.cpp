@@ -21,16 +21,15 @@ std::int64_t Accounts::Device(const std::string& deviceKey)
 {
     const std::string keyHash = HashOfSecret(deviceKey.empty() ? NewSecret() : deviceKey);
     store.Run("INSERT OR IGNORE INTO devices (keyHash) VALUES (?)", {keyHash});
-    return NumberIn(store.First("SELECT did FROM devices WHERE keyHash = ?", {keyHash})).value();
+    return store.One("SELECT did FROM devices WHERE keyHash = ?", {keyHash}).Number(0);
 }
 
 std::int64_t Accounts::AddGuest(std::int64_t did)
 {
-    return NumberIn(
-               store.First(
-                   "INSERT INTO accounts (vid, did) SELECT COALESCE(MAX(vid) + 1, ?), ? FROM accounts RETURNING vid",
-                   {FirstVid, did}))
-        .value();
+    const Database::Record added =
+        store.One("INSERT INTO accounts (vid, did) SELECT COALESCE(MAX(vid) + 1, ?), ? FROM accounts RETURNING vid",
+                  {FirstVid, did});
+    return added.Number(0);
 }
 
 HubAccount Accounts::SignIn(std::int64_t vid)
@@ -55,7 +54,7 @@ bool Accounts::Verify(std::int64_t vid, const std::string& accessToken)
 
 HubAccount Accounts::Describe(std::int64_t vid)
 {
-    const Database::Record account = store.First("SELECT did, isMember FROM accounts WHERE vid = ?", {vid}).value();
+    const Database::Record account = store.One("SELECT did, isMember FROM accounts WHERE vid = ?", {vid});
     return {.vid = std::to_string(vid),
             .uid = account.Number(1) != 0 ? std::to_string(FirstUid + account.Number(0)) : "",
             .did = account.Text(0)};
@@ -84,7 +83,7 @@ std::optional<std::int64_t> Accounts::OfferedTo(std::int64_t vid)
 
 std::string Accounts::Comment(std::int64_t vid)
 {
-    return store.First("SELECT comment FROM accounts WHERE vid = ?", {vid}).value().Text(0);
+    return store.One("SELECT comment FROM accounts WHERE vid = ?", {vid}).Text(0);
 }
 
 void Accounts::SetComment(std::int64_t vid, const std::string& comment)

@@ -58,9 +58,11 @@ Json Hub::AddGuest(const HubRequest& request)
 HubAnswer Hub::SignInMember(const HubRequest& request)
 {
     const std::int64_t did = accounts.Device(request.deviceKey);
-    if (!accounts.MemberOf(did))
-        accounts.MakeMember(accounts.AddGuest(did), did);
-    return {.account = accounts.SignIn(accounts.MemberOf(did).value())};
+    if (const std::optional<std::int64_t> member = accounts.MemberOf(did))
+        return {.account = accounts.SignIn(*member)};
+    const std::int64_t vid = accounts.AddGuest(did);
+    accounts.MakeMember(vid, did);
+    return {.account = accounts.SignIn(vid)};
 }
 
 HubAnswer Hub::Resume(const Caller& caller)

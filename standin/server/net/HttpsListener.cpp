@@ -13,7 +13,7 @@ namespace standin {
 namespace {
 
 constexpr std::size_t Workers = 8;
-constexpr std::size_t LongestBody = 64 * 1024;
+constexpr std::size_t LongestBody = 65'536;
 constexpr std::size_t RequestsOnAConnection = 100'000;
 
 int LocalPort(int socket)
@@ -54,7 +54,7 @@ public:
     void GiveBack() { svr_sock_ = INVALID_SOCKET; }
 };
 
-void Send(WebReply reply, httplib::Response& response)
+void Send(const WebReply& reply, httplib::Response& response)
 {
     response.status = reply.status;
     // A connection that closed without a byte would be taken for a stale one, and the request silently repeated.
@@ -113,7 +113,7 @@ int HttpsListener::Port() const
     return state->port;
 }
 
-void HttpsListener::Prepare(const Certificate& certificate, Handler handler)
+void HttpsListener::Prepare(const Certificate& certificate, const Handler& handler)
 {
     auto server = std::make_unique<AdoptingServer>(certificate.certificateFile.c_str(), certificate.keyFile.c_str());
     if (!server->is_valid())

@@ -34,7 +34,7 @@ public:
     int Port() const;
 
     // Throws std::runtime_error if the certificate is unusable. The handler runs on several threads at once.
-    void Prepare(const Certificate& certificate, Handler handler);
+    void Prepare(const Certificate& certificate, const Handler& handler);
     // Returns after Stop, when no handler is running any more.
     void Serve();
     // Cuts every connection and refuses new ones. Any thread may call it, at any time.

@@ -20,7 +20,7 @@ std::span<const int> SlotsOf(const Player& player, ArtifactSet set)
 
 int& OpenSlot(Player& player, int index)
 {
-    Require(index >= 0 && index < std::ssize(player.equipped), INVALID_DATA, "no such slot");
+    Require(index >= 0 && index < Player::Slots, INVALID_DATA, "no such slot");
     Require(player.openSlots[index % Player::SlotsInASet], LOCK_UP, "the slot is closed");
     return player.equipped[index];
 }
@@ -127,9 +127,9 @@ std::vector<ArtifactNetData> ArtifactRecords(const Player& player)
 
 std::vector<ArtifactSlotNetData> SlotRecords(const Player& player)
 {
-    std::vector<ArtifactSlotNetData> records;
-    for (int index = 0; index < std::ssize(player.equipped); ++index)
-        records.push_back({player.equipped[index], index, !player.openSlots[index % Player::SlotsInASet]});
+    std::vector<ArtifactSlotNetData> records(Player::Slots);
+    for (int index = 0; index < Player::Slots; ++index)
+        records[index] = {player.equipped[index], index, !player.openSlots[index % Player::SlotsInASet]};
     return records;
 }
 

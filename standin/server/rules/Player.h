@@ -16,7 +16,7 @@ namespace standin {
 // A point in time, or a length of time, in milliseconds. Points count from 1970.
 using Millis = std::int64_t;
 constexpr Millis Second = 1000;
-constexpr Millis Day = 24 * 60 * 60 * Second;
+constexpr Millis Day = Second * 60 * 60 * 24;
 
 // The currencies that the rules name.
 namespace item {
@@ -114,6 +114,7 @@ struct Mail {
 
 struct Player {
     static constexpr int SlotsInASet = 3;
+    static constexpr int Slots = 2 * SlotsInASet;
 
     std::string nickname;
     int hpLevel = 1;
@@ -127,7 +128,7 @@ struct Player {
 
     ById<OwnedArtifact> artifacts;
     std::array<bool, SlotsInASet> openSlots{};
-    std::array<int, 2 * SlotsInASet> equipped{}; // the stage set, then the tomb set; 0 for an empty slot
+    std::array<int, Slots> equipped{}; // the stage set, then the tomb set; 0 for an empty slot
 
     ById<StageProgress> stages;
     TombProgress tomb;

@@ -73,11 +73,9 @@ StartGameResData StartGame(Turn& turn, const StartGameReqData& request)
 EndGameResData EndGame(Turn& turn, const EndGameReqData& request)
 {
     Player& player = turn.player;
-    const std::optional<StartedRun> run = std::exchange(player.run, std::nullopt);
-    // A loss is always taken: leaving by the pause popup sends one for a tomb floor too, even after a death.
-    if (!IsWin(request.result))
+    const std::optional<StartedRun> run = EndRun(player, request.stageId, false, request.result);
+    if (!run)
         return {};
-    Require(run && !run->inTomb && run->id == request.stageId, NOT_ENOUGH_CONDITION, "that run was not started");
 
     const Stage& stage = Row(turn.tables.stages, run->id);
     StageProgress& progress = player.stages[stage.idNum];
@@ -140,10 +138,15 @@ int LastClearedStageId(const Turn& turn)
     return id;
 }
 
-bool IsWin(int result)
+std::optional<StartedRun> EndRun(Player& player, int id, bool inTomb, int result)
 {
     Require(result == 0 || result == 1, INVALID_DATA, "a run is won or lost");
-    return result == 1;
+    const std::optional<StartedRun> run = std::exchange(player.run, std::nullopt);
+    // A loss is always taken: leaving by the pause popup sends one for a tomb floor too, even after a death.
+    if (result == 0)
+        return std::nullopt;
+    Require(run && run->inTomb == inTomb && run->id == id, NOT_ENOUGH_CONDITION, "that run was not started");
+    return run;
 }
 
 std::vector<StageNetData> StageRecords(const Turn& turn)

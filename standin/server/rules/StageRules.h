@@ -18,8 +18,8 @@ bool HasClearedStageWith(const Turn& turn, int MV::Table::StageInfoTableInfo::*f
 // The first stage while none is cleared.
 int LastClearedStageId(const Turn& turn);
 
-// Reads the result that ends a run of either kind.
-bool IsWin(int result);
+// Ends a run of either kind, and gives it if it was won. A win is refused unless it is of the run that was started.
+std::optional<StartedRun> EndRun(Player& player, int id, bool inTomb, int result);
 
 // Of the stages that the player has reached: the client opens every stage that it is told of.
 std::vector<StageNetData> StageRecords(const Turn& turn);

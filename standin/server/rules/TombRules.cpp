@@ -103,12 +103,11 @@ StartTombGameResData StartTombGame(Turn& turn, const StartTombGameReqData& reque
 
 EndTombGameResData EndTombGame(Turn& turn, const EndTombGameReqData& request)
 {
-    const std::optional<StartedRun> run = std::exchange(turn.player.run, std::nullopt);
+    const std::optional<StartedRun> run = EndRun(turn.player, request.tombId, true, request.result);
     EndTombGameResData answer;
     answer.remainingTombResetTimestamp = SecondsToTombReset(turn);
-    if (!IsWin(request.result))
+    if (!run)
         return answer;
-    Require(run && run->inTomb && run->id == request.tombId, NOT_ENOUGH_CONDITION, "that run was not started");
 
     const Floor& floor = Row(turn.tables.tombFloors, run->id);
     RecordClear(turn, floor);

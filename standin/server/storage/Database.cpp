@@ -111,6 +111,14 @@ std::optional<Database::Record> Database::First(Sql sql, Parameters parameters)
     return std::move(records.front());
 }
 
+Database::Record Database::One(Sql sql, Parameters parameters)
+{
+    std::optional<Record> record = First(sql, parameters);
+    if (!record)
+        throw DatabaseError(std::string("no row for ") + sql.text);
+    return *std::move(record);
+}
+
 Database::Transaction::Transaction(Database& database) : database(database)
 {
     database.Run("SAVEPOINT work");

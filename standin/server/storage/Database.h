@@ -62,6 +62,8 @@ public:
 
     std::vector<Record> Run(Sql sql, Parameters parameters = {});
     std::optional<Record> First(Sql sql, Parameters parameters = {});
+    // For a statement that always gives a row.
+    Record One(Sql sql, Parameters parameters = {});
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;

@@ -2,6 +2,7 @@
 // which each command's request is lost and its answer lost, damaged and late. Both must end with the same.
 
 #include "engine/net/HttpClient.h"
+#include "engine/ui/Button.h"
 #include "foundation/scenes/MVSceneManager.h"
 #include "gamestate/artifacts/ArtifactController.h"
 #include "gamestate/dungeon/DungeonController.h"
@@ -12,7 +13,6 @@
 #include "gamestate/post/PostController.h"
 #include "gamestate/quests/QuestController.h"
 #include "gamestate/shop/ShopController.h"
-#include "engine/ui/Button.h"
 #include "serverlink/NetTask.h"
 #include "serverlink/queue/NetTaskManager.h"
 #include "standin/server/Server.h"
@@ -79,20 +79,20 @@ private:
     // The client tries four times by itself, and a fifth when the player answers the connection alert.
     void BreakEveryCommand()
     {
-        pilot->GetGame().Server()->SetFaultHook(
-            [this, attempts = std::map<int, std::size_t>()](const standin::Exchange& exchange) mutable {
-                constexpr std::array Kinds{Fault::LoseRequest, Fault::LoseAnswer, Fault::DamageAnswer, Fault::HoldAnswer};
-                if (exchange.command.empty())
-                    return Fault{};
-                const std::size_t attempt = attempts[exchange.seq]++;
-                if (attempt >= Kinds.size()) {
-                    survivors.insert(exchange.command);
-                    return Fault{};
-                }
-                if (Kinds[attempt] == Fault::HoldAnswer)
-                    isAnswerHeld = true;
-                return Fault{Kinds[attempt]};
-            });
+        pilot->GetGame().Server()->SetFaultHook([this, attempts = std::map<int, std::size_t>()](
+                                                    const standin::Exchange& exchange) mutable {
+            constexpr std::array Kinds{Fault::LoseRequest, Fault::LoseAnswer, Fault::DamageAnswer, Fault::HoldAnswer};
+            if (exchange.command.empty())
+                return Fault{};
+            const std::size_t attempt = attempts[exchange.seq]++;
+            if (attempt >= Kinds.size()) {
+                survivors.insert(exchange.command);
+                return Fault{};
+            }
+            if (Kinds[attempt] == Fault::HoldAnswer)
+                isAnswerHeld = true;
+            return Fault{Kinds[attempt]};
+        });
     }
 
     static bool IsReady(std::string_view target)
@@ -105,9 +105,11 @@ private:
     void Until(const std::function<bool()>& condition)
     {
         const auto step = [&] {
-            while (!isAnswerHeld && !HttpClient::Instance().WaitUntilIdle(std::chrono::milliseconds(1))) {}
+            while (!isAnswerHeld && !HttpClient::Instance().WaitUntilIdle(std::chrono::milliseconds(1))) {
+            }
             if (isAnswerHeld.exchange(false)) {
-                pilot->Until([this] { return std::ranges::count(pilot->Popups(), "NetworkAlertPopUp") > 0; }, "the alert");
+                pilot->Until([this] { return std::ranges::count(pilot->Popups(), "NetworkAlertPopUp") > 0; },
+                             "the alert");
                 pilot::Target::Require("NetworkAlertPopUp.resetButton").GetObject().Get<Button>()->OnClick();
             }
             return condition();
@@ -182,8 +184,9 @@ private:
         IngameDungeonContoller::SetSelectedDungeonID(Stage);
         dungeons.StartGame(Stage, Done());
         Wait();
-        dungeons.EndGame(DungeonController::Won,
-                         [&](const EndGameResPacket& answer) { callbacks += dungeons.ClearDungeon(answer.returnData); });
+        dungeons.EndGame(DungeonController::Won, [&](const EndGameResPacket& answer) {
+            callbacks += dungeons.ClearDungeon(answer.returnData);
+        });
         Wait();
         dungeons.UpgradeStage(Stage, Done());
         Wait();
