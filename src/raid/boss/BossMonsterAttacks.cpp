@@ -71,10 +71,9 @@ BossMonster::Heroes BossMonster::LivingHeroes()
 const BossMonster::AttackStep* BossMonster::GetCurrentAttack() const
 {
     const int percent = GetPercentCurrentHp();
-    for (const AttackStep& step : m_AttackStepList | std::views::reverse)
-        if (step.m_AttackSize >= percent)
-            return &step;
-    return nullptr;
+    const auto step = std::find_if(m_AttackStepList.rbegin(), m_AttackStepList.rend(),
+                                   [percent](const AttackStep& each) { return each.m_AttackSize >= percent; });
+    return step != m_AttackStepList.rend() ? &*step : nullptr;
 }
 
 Routine BossMonster::AttackLoop()

@@ -4,6 +4,8 @@
 #include "engine/scene/DefineComponent.h"
 #include "raid/scene/BossRaidScene.h"
 
+#include <algorithm>
+
 namespace {
 
 enum class Placement { AtBone, OnBone };
@@ -74,6 +76,6 @@ void BossMonsterControl::Play(std::initializer_list<std::string_view> clips) con
     if (m_TestMode)
         return;
     m_BoneControl->Play(*clips.begin());
-    for (const std::string_view clip : clips | std::views::drop(1))
-        m_BoneControl->PlayQueued(clip);
+    for (const auto* clip = clips.begin() + 1; clip != clips.end(); ++clip)
+        m_BoneControl->PlayQueued(*clip);
 }

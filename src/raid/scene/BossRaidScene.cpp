@@ -26,6 +26,13 @@ constexpr double VictorySeconds = 3.5;
 
 const PerApplication<Ref<BossRaidScene>> instance;
 
+void StopCart(Cart& cart, Cart::State state)
+{
+    cart.ChangeState(state);
+    // Between two points its wheels would go on rattling for ever.
+    cart.m_ArrivedWayPoint = true;
+}
+
 } // namespace
 
 DEFINE_COMPONENT(BossRaidScene, isTestScene, party, heroSlots, cartSlot, feverBar, itemCountLabel, warningEffect,
@@ -188,7 +195,7 @@ void BossRaidScene::OnSlotCartCallback(RaidGaugePopupCartItemControl& control)
 
 Routine BossRaidScene::Win()
 {
-    m_Cart->ChangeState(Cart::State::Victory);
+    StopCart(*m_Cart, Cart::State::Victory);
     m_Cart->m_IsBossDead = true;
     m_Cart->SetSuccessAnim();
     co_await Seconds(VictorySeconds);
@@ -197,7 +204,7 @@ Routine BossRaidScene::Win()
 
 void BossRaidScene::OnGameLose(bool isPlayerDeath)
 {
-    m_Cart->ChangeState(Cart::State::Death);
+    StopCart(*m_Cart, Cart::State::Death);
     // A cart that has died is playing its own clip.
     if (!isPlayerDeath) {
         m_Cart->m_KeepMoving = false;

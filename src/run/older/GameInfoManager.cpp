@@ -5,6 +5,8 @@
 #include "foundation/bases/PersistentInstance.h"
 #include "foundation/config/UtilManager.h"
 
+#include <algorithm>
+
 DEFINE_COMPONENT(GameInfoManager, m_CurrentStageData, m_IsRaidSkillDirectionLeft, m_CurRaidNum, m_CurRaidStageNum,
                  m_OpenDungeonNumber)
 

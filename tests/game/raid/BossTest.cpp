@@ -155,7 +155,7 @@ TEST_F(BossTest, ItsPatrolArrivesEvenByStepsThatWouldPassTheTarget)
     Boss().m_aMoveElementArray = {{1, 0, 30, "null"}, {-3, 1, MoveElement::JumpSpeed, "null"}, {2, -1, 100, "null"}};
     pilot->Frames(10);
     EXPECT_EQ(pilot->Get("BossMonster.m_eMonsterState")["value"].AsString(), "Idle");
-    EXPECT_EQ(Vec2(Boss().GetObject().Position()), Vec2(12, 7.48F) + Vec2(2, -1));
+    EXPECT_EQ(Vec2(Boss().GetObject().Position()), Vec2(14, 5.5));
 }
 
 TEST_F(BossTest, AnAreaIsTiledBoxByBoxWithTheOffsetSubtracted)

@@ -8,6 +8,20 @@ using testing::ElementsAre;
 
 namespace {
 
+using RaidEntryTest = GameTest;
+
+TEST_F(RaidEntryTest, AFailedDownloadHoldsTheRaidBackUntilItIsTriedAgain)
+{
+    const Files::Path obstacle = folder.Path() / "data/files/android";
+    Files::MakeFolder(obstacle.parent_path());
+    Files::Write(obstacle, "");
+    Launch({.scene = "BossRaid"});
+    Do("until UpdatePopUpView.confirmBtn \n seconds 0.5");
+    EXPECT_EQ(BossRaidScene::Instance(), nullptr);
+    Files::Remove(obstacle);
+    Do("tap UpdatePopUpView.confirmBtn \n until BossRaidScene \n until gone RaidEntry");
+}
+
 TEST_F(RaidTest, HoldingFillsTheGaugeEverySecondUpToItsMaximum)
 {
     GauageSystem& gauge = Raid().m_GauageSystem;
