@@ -25,6 +25,7 @@ public:
     static std::string GetOption(Option key);
     static void SetOption(Option key, std::string value);
     static bool IsOff(Option key) { return GetOption(key) == "off"; }
+    static bool IsKorean() { return GetOption(Option::Lang) == "ko"; }
 
     static bool IsExist();
     static std::filesystem::path FilePath();

@@ -147,6 +147,13 @@ void MonoPopupBehaviour::OnUpdate()
         OnBackPressed();
 }
 
+void MonoPopupBehaviour::RaisePanels()
+{
+    constexpr int Lift = 1000;
+    for (Panel* panel : GetObject().GetAllInChildren<Panel>(Search::All))
+        panel->SetDepth(panel->Depth() + Lift);
+}
+
 void MonoPopupBehaviour::WireButtons()
 {
     if (closeButton) {

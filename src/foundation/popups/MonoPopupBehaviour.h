@@ -59,6 +59,9 @@ public:
     void OnUpdate() override;
 
 protected:
+    // Lifts the popup as high as the alerts, over any that are open already. For OnStart: the opening numbers anew.
+    void RaisePanels();
+
     // Their listeners are set anew at every opening. Only the first makes a sound.
     OptionalRef<Button> closeButton;
     OptionalRef<Button> backGroundButton;

@@ -6,18 +6,13 @@
 #include <algorithm>
 #include <cctype>
 
-namespace {
-
-// The type of the package that a store location offers, or 0.
-int PackageAt(std::string location)
+int ShopManager::PackageAt(std::string location)
 {
     std::ranges::transform(location, location.begin(), [](unsigned char c) { return std::toupper(c); });
     if (location == "SPOT1")
-        return ShopManager::StarterPackage;
-    return location == "SPOT2" ? ShopManager::SeniorPackage : 0;
+        return StarterPackage;
+    return location == "SPOT2" ? SeniorPackage : 0;
 }
-
-} // namespace
 
 void ShopManager::Initialize()
 {

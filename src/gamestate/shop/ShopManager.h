@@ -11,6 +11,8 @@ public:
     // The package types.
     static constexpr int StarterPackage = 1;
     static constexpr int SeniorPackage = 2;
+    // The type of the package that a store location offers, or 0.
+    static int PackageAt(std::string location);
 
     void Initialize() override;
 

@@ -3,7 +3,6 @@
 #include "engine/core/Time.h"
 #include "engine/scene/DefineComponent.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Panel.h"
 #include "foundation/text/Texts.h"
 
 #include <algorithm>
@@ -30,8 +29,7 @@ void TutorialView::OnEnable()
 
 void TutorialView::OnStart()
 {
-    for (Panel* panel : GetObject().GetAllInChildren<Panel>(Search::All))
-        panel->SetDepth(panel->Depth() + 1000);
+    RaisePanels();
 }
 
 void TutorialView::OnDisable()

@@ -13,6 +13,7 @@
 #include "screens/quests/QuestCompletePopup.h"
 #include "screens/quests/QuestSlotBox.h"
 #include "screens/quests/SubQuestRewardFinalPopup.h"
+#include "screens/shop/PackagePopupView.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ constexpr int SeniorOfferOrder = 14;
 void OfferPackage(int type)
 {
     if (ShopController().GetSpotShop(type))
-        MonoPopupBehaviour::Create("Prefab/ScenePrefab/Common/UIPackagePopUp");
+        if (auto* offer = MonoPopupBehaviour::Create<PackagePopupView>(PackagePopupView::Path))
+            offer->Set(type);
 }
 
 } // namespace

@@ -10,12 +10,19 @@
 #include "gamestate/merchant/CharController.h"
 #include "town/currency/EnergyBattery.h"
 #include "town/hub/TownMainView.h"
+#include "screens/shop/ShopView.h"
 
 namespace {
 
 int MaxTicket()
 {
     return ConfigManager::Instance().Option()->maxTicket;
+}
+
+void OpenShop(ShopView::TAB tab)
+{
+    PlayButtonSound();
+    ShopView::Open(tab);
 }
 
 } // namespace
@@ -33,9 +40,9 @@ void CurrencyView::OnCreate()
     energyBattery->SetTicketAction(Bind([this](int seconds) { tombticketTimeLabel->SetText(MinutesText(seconds)); }));
     ShowAmounts();
 
-    goldPlusBtn->onClick.Set(Bind([this] { OpenShop(TypeCurrency::Gold); }));
-    energyPlusBtn->onClick.Set(Bind([this] { OpenShop(TypeCurrency::Potion); }));
-    gemPlusBtn->onClick.Set(Bind([this] { OpenShop(TypeCurrency::Crystal); }));
+    goldPlusBtn->onClick.Set([] { OpenShop(ShopView::TAB::GOLD); });
+    energyPlusBtn->onClick.Set([] { OpenShop(ShopView::TAB::POTION); });
+    gemPlusBtn->onClick.Set([] { OpenShop(ShopView::TAB::GEM); });
     Time::SetScale(1);
 }
 
@@ -84,10 +91,4 @@ void CurrencyView::OnTicketChage()
 {
     ShowAmounts();
     energyBattery->SetTicketRoutine();
-}
-
-void CurrencyView::OpenShop(int /*currency*/)
-{
-    PlayButtonSound();
-    MonoPopupBehaviour::Create("Prefab/ScenePrefab/Shop/UIPanelShopView");
 }

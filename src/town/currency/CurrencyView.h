@@ -22,8 +22,6 @@ private:
     // The potion storage has grown.
     void OnPotionChage();
     void OnTicketChage();
-    // Turns the open shop to the tab that sells the currency, or opens it there.
-    void OpenShop(int currency);
 
     Ref<Label> goldLabel;
     Ref<Label> starLabel;

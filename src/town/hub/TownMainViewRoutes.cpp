@@ -17,6 +17,10 @@
 #include "town/hub/TownMainView.h"
 #include "town/inventory/InventoryView.h"
 #include "town/merchant/CharInfoView.h"
+#include "engine/ui/TextureWidget.h"
+#include "screens/options/OptionPopupView.h"
+#include "screens/shop/PackagePopupView.h"
+#include "screens/shop/ShopView.h"
 
 namespace {
 
@@ -61,7 +65,8 @@ void TownMainView::OnButtonForge()
 void TownMainView::OnButtonShop()
 {
     PlaySoundCloseButton();
-    Create("Prefab/ScenePrefab/Shop/UIPanelShopView");
+    if (ShopView* shop = ShopView::Open(ShopView::TAB::ARTIFACT))
+        shop->OnNewSprite = Bind(&TownMainView::OnPostNew);
 }
 
 void TownMainView::OnButtonMyInfo()
@@ -85,7 +90,8 @@ void TownMainView::OnButtonInventory()
 void TownMainView::OnButtonOption()
 {
     PlaySoundCloseButton();
-    Create("Prefab/ScenePrefab/Town/UIOptionPopUp");
+    if (auto* options = Create<OptionPopupView>(OptionPopupView::Path))
+        options->SetUI(profileSprite->GetTexture(), ConfigManager::Instance().corvID);
 }
 
 void TownMainView::OnButtonDungeonHero()
@@ -111,9 +117,12 @@ void TownMainView::OnButtonPackage2()
     OpenPackage(ShopManager::SeniorPackage);
 }
 
-void TownMainView::OpenPackage(int /*type*/)
+void TownMainView::OpenPackage(int type)
 {
-    Create("Prefab/ScenePrefab/Common/UIPackagePopUp");
+    if (auto* offer = Create<PackagePopupView>(PackagePopupView::Path)) {
+        offer->Set(type);
+        offer->OnNewSprite = Bind(&TownMainView::OnPostNew);
+    }
 }
 
 void TownMainView::OnButtonTomb()

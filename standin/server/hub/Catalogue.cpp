@@ -43,7 +43,7 @@ Offer::Wording AmountOf(int itemId)
     switch (itemId) {
     case item::Gold: return {"{0:N0} gold", "골드 {0:N0}"};
     case item::Heart: return {"{0:N0} hearts", "하트 {0:N0}개"};
-    case item::Energy: return {"{0:N0} potions", "포션 {0:N0}개"};
+    case item::Energy: return {"{0:N0} potions", "물약 {0:N0}개"};
     default: return {"{0:N0} crystals", "크리스탈 {0:N0}개"};
     }
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+// Asks whether to buy some gold or potions. The product's box opens it and does the buying.
+
+#include "foundation/popups/MonoPopupBehaviour.h"
+
+class Label;
+class Sprite;
+struct ShopGemUIData;
+
+class ShopItemOpenPopUp : public MonoPopupBehaviour {
+    COMPONENT(ShopItemOpenPopUp, MonoPopupBehaviour)
+
+public:
+    static constexpr std::string_view Path = "Prefab/ScenePrefab/Shop/UIShopPropertyOpenPopUp";
+
+    // `purchase` runs when the player agrees.
+    void SetInfo(const ShopGemUIData& uiData, Action<> purchase);
+    void OnPurchaseItem();
+
+    void OnCreate() override;
+
+private:
+    Ref<Label> titleLabel;
+    Ref<Label> scriptLabel;
+    Ref<Sprite> itemSprite;
+    Ref<Button> puchaseButton;
+    Ref<Label> itemAmountLabel;
+
+    Action<> OnPurchase;
+};
