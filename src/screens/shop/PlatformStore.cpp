@@ -4,7 +4,7 @@
 #include "corv/Logger.h"
 #include "corv/Promotion.h"
 #include "engine/core/Strings.h"
-#include "engine/net/HttpRequest.h"
+#include "engine/net/EscapeUrl.h"
 #include "foundation/config/ClientSettings.h"
 #include "foundation/popups/Alerts.h"
 #include "gamestate/post/PostController.h"
