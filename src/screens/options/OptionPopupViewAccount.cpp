@@ -41,6 +41,13 @@ Json OtherSelectionData(const std::string& vid, const GetExistingUserInfoResData
     return SelectionData(vid, player.userData.nickname, player.userData.hp_level, crystals ? crystals->count : 0);
 }
 
+void GetExistingUserInfoTask(std::int64_t vid, Action<const GetExistingUserInfoResPacket&> onSuccess)
+{
+    GetExistingUserInfoReqPacket request;
+    request.requestData.corvVid = vid;
+    NetTask<GetExistingUserInfoReqPacket, GetExistingUserInfoResPacket>().Request(request, std::move(onSuccess));
+}
+
 void ShowAccountFailure(std::string_view alertPath)
 {
     ShowAlert(alertPath, "ERROR_CORV_DES", "ERROR_CORV_HEADER");
@@ -135,9 +142,7 @@ void OptionPopupView::selectLogin(const corv::Account& currentAccount, const cor
         corv::Auth::showLoginSelection(CurrentSelectionData(current), OtherSelectionData(other, answer.returnData),
                                        Bind(&OptionPopupView::onAuthLoginCB));
     };
-    GetExistingUserInfoReqPacket request;
-    request.requestData.corvVid = *otherVid;
-    NetTask<GetExistingUserInfoReqPacket, GetExistingUserInfoResPacket>().Request(request, Bind(offerChoice));
+    GetExistingUserInfoTask(*otherVid, Bind(offerChoice));
 }
 
 void OptionPopupView::OnCorvLogout()

@@ -1,6 +1,7 @@
 #include "screens/shop/PackagePopupView.h"
 
 #include "corv/Logger.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/DefineComponent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextureWidget.h"
@@ -29,9 +30,7 @@ void PackagePopupView::OnStart()
     refundGuide->SetActive(PlayerOption::IsKorean());
 
     const std::optional<corv::IAPProduct> held = ShopController().GetSpotShop(type);
-    gamePid = held ? held->gamePid : "";
-    labelName->SetText(held ? held->title : "");
-    labelContents->SetText(held ? held->description : "");
+    Describe(held.value_or(corv::IAPProduct()));
     if (IsPhone() && (type == Starter || type == Senior)) {
         NetTaskManager::ShowLoadingIndicator(true);
         corv::IAP::getShopInfo(type == Starter ? "spot1" : "spot2", Bind(&PackagePopupView::onIAPShopInfoCB));
@@ -96,12 +95,17 @@ void PackagePopupView::ShowListedPackage()
     ShopManager::Instance().SetShopInfo(listedType, _iapShop.productList.front());
 }
 
+void PackagePopupView::Describe(const corv::IAPProduct& product)
+{
+    gamePid = product.gamePid;
+    labelName->SetText(product.title);
+    labelContents->SetText(ReplaceAll(product.description, ", ", "\n"));
+}
+
 void PackagePopupView::SetUI(const corv::IAPProduct& product)
 {
     labelBuy->SetText(product.displayPrice);
-    labelName->SetText(product.title);
-    labelContents->SetText(product.description);
-    gamePid = product.gamePid;
+    Describe(product);
     imageUrl = PlatformStore::PicturePath(product.productImageUrl);
     StartRoutine(LoadProfileImage());
 }

@@ -33,6 +33,8 @@ public:
 private:
     void ShowNothing();
     void ShowListedPackage();
+    // Makes it the package on offer, as yet without a price or a picture.
+    void Describe(const corv::IAPProduct& product);
     void SetUI(const corv::IAPProduct& product);
     Routine LoadProfileImage();
 

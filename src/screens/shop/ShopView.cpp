@@ -152,7 +152,8 @@ void ShopView::SetUI(std::span<const ShopGemUIData> products)
             freeBox->SetUI({ShopType::ARTIFACT, ArtifactBoxType::HUMBLE}, CharController().NextHumbleBoxRemainSec());
     for (const ShopGemUIData& product : products) {
         const bool isArtifact = product.Category == ShopType::ARTIFACT;
-        if (auto* box = MVResource::Instantiate<ShopGemBox>(&shelf, isArtifact ? ShopGemBox::ArtifactPath : ShopGemBox::Path))
+        if (auto* box =
+                MVResource::Instantiate<ShopGemBox>(&shelf, isArtifact ? ShopGemBox::ArtifactPath : ShopGemBox::Path))
             box->SetUI(product, Bind(&ShopView::OnGem), OnNewSprite);
     }
     gridGem->Reposition();

@@ -8,9 +8,9 @@
 #include "foundation/text/Texts.h"
 #include "gamestate/inventory/InventoryController.h"
 #include "gamestate/merchant/CharController.h"
+#include "screens/shop/ShopView.h"
 #include "town/currency/EnergyBattery.h"
 #include "town/hub/TownMainView.h"
-#include "screens/shop/ShopView.h"
 
 namespace {
 

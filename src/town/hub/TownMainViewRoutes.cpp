@@ -1,3 +1,4 @@
+#include "engine/ui/TextureWidget.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/popups/Alerts.h"
 #include "gamestate/dungeon/DungeonController.h"
@@ -6,9 +7,12 @@
 #include "gamestate/shop/ShopController.h"
 #include "run/tomb/TombDifficultySelect.h"
 #include "run/tomb/TombMapview.h"
+#include "screens/options/OptionPopupView.h"
 #include "screens/post/GiftBoxPopup.h"
 #include "screens/post/PostView.h"
 #include "screens/quests/QuestSummaryView.h"
+#include "screens/shop/PackagePopupView.h"
+#include "screens/shop/ShopView.h"
 #include "screens/worldmap/WorldMapStep2.h"
 #include "screens/worldmap/WorldMapView.h"
 #include "serverlink/NetTask.h"
@@ -17,10 +21,6 @@
 #include "town/hub/TownMainView.h"
 #include "town/inventory/InventoryView.h"
 #include "town/merchant/CharInfoView.h"
-#include "engine/ui/TextureWidget.h"
-#include "screens/options/OptionPopupView.h"
-#include "screens/shop/PackagePopupView.h"
-#include "screens/shop/ShopView.h"
 
 namespace {
 

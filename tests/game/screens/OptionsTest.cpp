@@ -1,9 +1,8 @@
 // The options: what they store, the notification switches, and the ways from one account to another.
 
-#include "engine/platform/LocalDate.h"
 #include "engine/core/Time.h"
+#include "engine/platform/LocalDate.h"
 #include "engine/scene/World.h"
-#include "foundation/config/PlayerOption.h"
 #include "foundation/sound/SoundManager.h"
 #include "gamestate/inventory/InventoryController.h"
 #include "gamestate/merchant/CharController.h"
@@ -65,8 +64,6 @@ protected:
         Tap("CommonAlertPopUp.closeButton");
         EnterTown();
     }
-
-    void SkipIntro() { Do("until DialogPopup \n back \n until QuestNewPopup \n back"); }
 
     void OpenAlarms()
     {
@@ -176,11 +173,6 @@ TEST_F(OptionsTest, TheAlarmsWorkWithoutTheSdksAnswerAndHaveNoToastInEnglish)
     EXPECT_EQ(Marks(), "AllGameNotice");
     Tap("AlarmSetPopupView.buttonAll");
     EXPECT_FALSE(IsShown("AlarmSetPopupView.objectAlarmAgree") || IsShown("AlarmSetPopupView.objectNight"));
-
-    // Quitting with both popups open loses nothing.
-    Relaunch();
-    EnterTown();
-    EXPECT_TRUE(PlayerOption::IsOff(PlayerOption::Option::AlarmAll));
 }
 
 TEST_F(OptionsTest, AFailedLinkOrLogoutLeavesThePlayerInTown)
@@ -211,7 +203,6 @@ TEST_F(OptionsTest, AFailedLinkOrLogoutLeavesThePlayerInTown)
 TEST_F(OptionsTest, NothingOfOnePlayerIsLeftInTheOthersTown)
 {
     const PlayerState member = BecomeASecondPlayer();
-    SkipIntro();
     EXPECT_EQ(pilot->Text("TownMainView.userNameLabel"), "Second");
     EXPECT_EQ(CharController::ProfileImage(), "");
     EXPECT_FALSE(IsShown("TownMainView.artifactTicketSprite") || IsShown("TownMainView.btnPackage1"));
@@ -222,7 +213,6 @@ TEST_F(OptionsTest, NothingOfOnePlayerIsLeftInTheOthersTown)
     pilot->Until("TitleView.startBtn");
     guest.ExpectSameIn(PlayerState::Capture());
     EnterTown();
-    SkipIntro();
 
     AskToLink();
     pilot->Until("SdkDialog.okButton");

@@ -1,10 +1,10 @@
 // The shop and the package offers, from the tap to the server's books.
 
-#include "engine/scene/World.h"
 #include "engine/core/Time.h"
+#include "engine/scene/World.h"
 #include "engine/ui/TextureWidget.h"
-#include "gamestate/merchant/CharController.h"
 #include "gamestate/inventory/InventoryController.h"
+#include "gamestate/merchant/CharController.h"
 #include "gamestate/post/PostController.h"
 #include "gamestate/shop/ShopController.h"
 #include "screens/shop/PlatformStore.h"
@@ -21,7 +21,8 @@ protected:
     static Json Customer(int gold, int crystals, int tickets = 0)
     {
         const Json holdings = Json::Object({{"101", gold}, {"201", crystals}, {"302", tickets}});
-        return Json::Object({{"nickname", "Customer"}, {"clearedDungeons", 4}, {"openSlots", 1}, {"holdings", holdings}});
+        return Json::Object(
+            {{"nickname", "Customer"}, {"clearedDungeons", 4}, {"openSlots", 1}, {"holdings", holdings}});
     }
 
     void Start(const Json& player, const char* platform = "android")
@@ -57,8 +58,9 @@ protected:
     // The payment goes through and the delivery does not.
     void PayAndBeCutOff(std::string_view button)
     {
+        Tap(button);
         Refuse("/hub/deliver");
-        Pay(button);
+        Tap("SdkDialog.okButton");
         CloseAlert("ERROR_TEMPORARY");
         Refuse("");
     }
@@ -278,6 +280,7 @@ TEST_F(ShopTest, EachPackageIsSoldOnce)
 
     Tap("TownMainView.btnPackage2");
     EXPECT_EQ(pilot->Text("PackagePopupView.labelBuy"), "");
+    pilot->Seconds(0.3);
     PayAndBeCutOff("PackagePopupView.buttonBuy");
     Tap("PackagePopupView.closeButton");
     Tap("TownMainView.btnPackage2");
