@@ -2,6 +2,7 @@
 #include "gamestate/dungeon/DungeonController.h"
 #include "gamestate/dungeon/IngameDungeonContoller.h"
 #include "gamestate/quests/QuestController.h"
+#include "gamestate/shop/ShopController.h"
 #include "screens/quests/QuestSlotBox.h"
 #include "tests/game/support/GameTest.h"
 #include "tests/game/support/ShownText.h"
@@ -56,6 +57,16 @@ protected:
               tap QuestCompletePopup.closeButton)");
     }
 
+    // Turns it down.
+    void ExpectOffer(int package)
+    {
+        pilot->Until("PackagePopupView.buttonBuy");
+        Settle();
+        EXPECT_EQ(pilot->Text("PackagePopupView.labelBuy"), ShopController().GetSpotShop(package)->displayPrice);
+        pilot->Tap("PackagePopupView.closeButton");
+        EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "QuestNewPopup"));
+    }
+
     static QuestSlotBox& FirstRow()
     {
         return *pilot::Target::Require("QuestSlotBox[0]").GetObject().Get<QuestSlotBox>();
@@ -81,6 +92,47 @@ TEST_F(MainQuest, OneThatIsMetOpensWithTheTownAndPaysAfterItsKeyIsShown)
     EXPECT_FALSE(pilot::Target::Require("QuestNewPopup.buttonComplete").IsReady());
     EXPECT_TRUE(IsShown("QuestSummaryView.spriteQuestion"));
     ExpectServerAgrees();
+}
+
+TEST_F(MainQuest, TheSecondIsMetThroughItsShortcutAndIsFollowedByTheStarterPackage)
+{
+    Begin(2, 0, 1);
+    OpenQuest();
+    Do(R"(tap QuestSlotBox.dungeonMoveButton
+          until CharInfoView.hPLvUpButton
+          tap CharInfoView.hPLvUpButton
+          until CharLevelPopUpView.levelUpButton
+          tap CharLevelPopUpView.levelUpButton
+          until CharLvUpCompletePopUp.closeButton
+          tap CharLvUpCompletePopUp.closeButton)");
+    EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "QuestNewPopup"));
+    HandIn();
+    ExpectOffer(ShopManager::StarterPackage);
+    EXPECT_EQ(Order(), 3);
+    ExpectServerAgrees();
+}
+
+TEST_F(MainQuest, TheFourteenthIsFollowedByTheSeniorPackage)
+{
+    Begin(14);
+    EXPECT_FALSE(IsShown("TownMainView.btnPackage2"));
+    WinStage(20011, 2);
+    OpenQuest();
+    HandIn();
+    ExpectOffer(ShopManager::SeniorPackage);
+    EXPECT_TRUE(IsShown("TownMainView.btnPackage2"));
+    ExpectServerAgrees();
+}
+
+TEST_F(MainQuest, APackageThatIsNoLongerForSaleIsNotOffered)
+{
+    Begin(14);
+    ShopController().RemoveSpotShopInfo(ShopController().GetSpotShop(ShopManager::SeniorPackage)->gamePid);
+    WinStage(20011, 2);
+    OpenQuest();
+    HandIn();
+    EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "QuestNewPopup"));
+    EXPECT_EQ(Order(), 15);
 }
 
 TEST_F(MainQuest, TheTenthCountsClearsAndIsFollowedByTheReviewPrompt)
@@ -144,9 +196,14 @@ TEST_F(MainQuest, EachKindOfRequirementLeadsWhereItCanBeMet)
         {QuestType::StageClearedFirst, 20003, 1, "Mossy Mine, floor 3", go, "WorldMapStep2", false},
         {QuestType::RequestItem, 1101, 2, "", "dungeonButton", "DungeonShortcutPopup"},
         {QuestType::LevelUpWorker, 20002, 3, "Pippa to Lv.3", go, "DungeonHeroView"},
+        {QuestType::UpPlayerHPLv, 2, 2, "your HP ×2", go, "CharInfoView"},
+        {QuestType::UpPlayerSPDLv, 1, 1, "your speed ×1", go, "CharInfoView"},
         {QuestType::AnyStageClear, 5, 5, "(0/5)", go, "WorldMapView", false},
         {QuestType::LevelUpAnyWorker, 2, 2, "any hero to Lv.2", go, "DungeonHeroView"},
+        {QuestType::PlayerHPLv, 12, 12, "HP to Lv.12", go, "CharInfoView"},
+        {QuestType::PlayerSPDLv, 11, 11, "speed to Lv.11", go, "CharInfoView"},
         {QuestType::ItemIsInInvenCheck, 2001, 1, "Have in your bag", "craftButton", "ForgeNewView"},
+        {QuestType::ArtifactEquipCheck, 1, 1, "Equip an artifact", go, "ArtifactInfoView"},
         {QuestType::TombStageClearedFirst, 101, 3, "floor 3", go, "TombDifficultySelect"},
     };
 
