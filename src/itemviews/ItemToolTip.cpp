@@ -32,7 +32,7 @@ void ItemToolTip::OnCreate()
 void ItemToolTip::ShowBox()
 {
     HideBox();
-    if (!currentData)
+    if (!IsEnabled() || !currentData)
         return;
     if (auto* box = MVResource::Instantiate<DescriptionTooltip>(&UIRoot::Instance().GetObject(), BoxPath)) {
         toolTipObj = box->GetObject();

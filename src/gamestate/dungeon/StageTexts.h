@@ -1,6 +1,6 @@
 #pragma once
 
-// How the screens write a stage's name and its hero's level.
+// How the screens write a stage's name and its hero's level, and what they show behind him.
 
 #include "foundation/text/Texts.h"
 #include "gamestate/dungeon/StageUIData.h"
@@ -25,4 +25,10 @@ inline std::string StageTitle(const StageSelectHeroUIData& stage)
 inline std::string LevelText(int level)
 {
     return Format("Lv.{0}", level);
+}
+
+// The sprite behind the portraits of a dungeon's heroes.
+inline std::string PortraitGround(int dungeonNum)
+{
+    return Format("mpt_dg{0}bg", dungeonNum);
 }

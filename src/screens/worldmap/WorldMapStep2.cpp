@@ -36,7 +36,7 @@ void WorldMapStep2::SetInfo(const DungeonUIData& info)
     labelDungeonName->SetText(stage.heroName);
     labelEnergy->SetText(ToText(stage.energy));
     textureHero->SetTexture(MVResource::LoadHeroTexture(stage.textureName));
-    spriteScenery->SetSprite(Format("mpt_dg{0}bg", stage.dungeonNum));
+    spriteScenery->SetSprite(PortraitGround(stage.dungeonNum));
     heroUpgradeBtn->SetActive(stageInfo.IsClear && stage.heroLevel < DungeonController::DungeonMaxLevel);
     FillStageRewardGrid(*rewardGrid, stage.rewardData);
 }

@@ -28,6 +28,14 @@ std::string_view SlotPicture(const ArtifactSlotData& slot)
     return "item_blank";
 }
 
+void ArtifactCaptions::Show(const ArtifactData& artifact) const
+{
+    name.SetText(TextOf(artifact.Name()));
+    level.SetText(UpgradeLevelText(artifact.Level()));
+    effect.SetText(TextOf(artifact.Effect()));
+    description.SetText(EffectDescription(artifact));
+}
+
 void PiecesGauge::Show(int held, int needed) const
 {
     count.SetText(Format("{0}/{1}", held, needed));

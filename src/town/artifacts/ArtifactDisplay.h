@@ -22,6 +22,16 @@ std::string EffectDescription(const ArtifactData& artifact);
 std::string_view SlotBackground(const ArtifactSlotData& slot);
 std::string_view SlotPicture(const ArtifactSlotData& slot);
 
+// The labels that say what an artifact is and does.
+struct ArtifactCaptions {
+    void Show(const ArtifactData& artifact) const;
+
+    Label& name;
+    Label& level;
+    Label& effect;
+    Label& description;
+};
+
 // An artifact's pieces against those that its next level takes. The highest level takes none: its gauge is full, and
 // has no arrow.
 struct PiecesGauge {

@@ -9,9 +9,16 @@ void ArtifactInfoView::SetInfo(Action<> bgChange, Action<> itemChange)
 {
     OnSlotSpriteBg = std::move(bgChange);
     OnSlotSpriteItem = std::move(itemChange);
+    ShowSlots();
 }
 
-void ArtifactInfoView::OnStart()
+void ArtifactInfoView::OnEnable()
+{
+    Base::OnEnable();
+    SetInfo({}, {});
+}
+
+void ArtifactInfoView::ShowSlots()
 {
     const ArtifactController artifacts;
     for (int n = 0; n < artifacts.SlotCount(); ++n)

@@ -16,9 +16,11 @@ public:
     // They run when the selected slot has been opened, and when its artifact has changed.
     void SetInfo(Action<> bgChange, Action<> itemChange);
 
-    void OnStart() override;
+    void OnEnable() override;
 
 private:
+    void ShowSlots();
+
     std::vector<Ref<ArtifactSlotView>> artifactSlotList;
 
     Action<> OnSlotSpriteBg;

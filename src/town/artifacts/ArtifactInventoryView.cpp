@@ -14,7 +14,7 @@
 
 DEFINE_COMPONENT(ArtifactInventoryView, equipBtn, levelUpBtn, maxLevelBtn, levelLabel, goldLabel, artifactSprite,
                  scrollView, gridView, slider, lvUpCountLabel, levelUpGuage, itemNameLabel, effectLabel,
-                 effectScriptLabel, ItemDetail, emptyNotice)
+                 effectScriptLabel, ItemDetail, emptyNotice, selectedItemId, LastSelectedObj)
 
 void ArtifactInventoryView::OnCreate()
 {
@@ -29,8 +29,10 @@ void ArtifactInventoryView::SetInfo(Action<> setSprite, Action<> charInfoSlot)
     OnCharInfoSlotSprite = std::move(charInfoSlot);
 }
 
-void ArtifactInventoryView::OnStart()
+void ArtifactInventoryView::OnEnable()
 {
+    Base::OnEnable();
+    selectedItemId = 0;
     CreateItemSlot();
     RefreshUI();
 }
@@ -50,7 +52,7 @@ void ArtifactInventoryView::CreateItemSlot()
             SetArtifactInfo(id, icon);
             RefreshUI();
         }));
-        if (!LastSelectedObj)
+        if (selectedItemId == 0 || selectedItemId == id)
             SetArtifactInfo(id, icon);
     };
     RefillGrid<ArtifactInvenSlot>(*gridView, ArtifactInvenSlot::Path, artifactController.GetAcquiredArtifactData(),
@@ -70,6 +72,9 @@ void ArtifactInventoryView::SetArtifactInfo(int id, ArtifactInvenSlot& icon)
 void ArtifactInventoryView::RefreshUI()
 {
     const std::vector<const ArtifactData*> owned = artifactController.GetAcquiredArtifactData();
+    // The shop opens over this list, and its boxes add to it.
+    if (std::ssize(owned) != gridView->GetObject().ChildCount())
+        CreateItemSlot();
     const std::vector<ArtifactInvenSlot*> icons = gridView->GetObject().GetAllInChildren<ArtifactInvenSlot>();
     ItemDetail->SetActive(!icons.empty());
     emptyNotice->SetActive(icons.empty());
@@ -80,10 +85,7 @@ void ArtifactInventoryView::RefreshUI()
 
     const ArtifactData& artifact = Selected();
     artifactSprite->SetSprite(artifact.ResName());
-    levelLabel->SetText(UpgradeLevelText(artifact.Level()));
-    itemNameLabel->SetText(TextOf(artifact.Name()));
-    effectLabel->SetText(TextOf(artifact.Effect()));
-    effectScriptLabel->SetText(EffectDescription(artifact));
+    ArtifactCaptions{*itemNameLabel, *levelLabel, *effectLabel, *effectScriptLabel}.Show(artifact);
     goldLabel->SetText(ToText(artifactController.GetArtifactLvUpGold(selectedItemId)));
     PiecesGauge{*lvUpCountLabel, *slider, *levelUpGuage}.Show(artifact);
     ShowLevelUpButton(artifact, *levelUpBtn, *maxLevelBtn);

@@ -23,7 +23,7 @@ public:
     void SetInfo(Action<> setSprite, Action<> charInfoSlot);
 
     void OnCreate() override;
-    void OnStart() override;
+    void OnEnable() override;
 
 private:
     const ArtifactData& Selected() const;
@@ -61,7 +61,7 @@ private:
 
     ArtifactController artifactController;
     int selectedItemId = 0;
-    Ref<ArtifactInvenSlot> LastSelectedObj;
+    OptionalRef<ArtifactInvenSlot> LastSelectedObj;
     Action<> OnSetSlotSprite;
     Action<> OnCharInfoSlotSprite;
 };

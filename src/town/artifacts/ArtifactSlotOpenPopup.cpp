@@ -6,7 +6,7 @@
 #include "foundation/popups/Alerts.h"
 #include "gamestate/artifacts/ArtifactController.h"
 
-DEFINE_COMPONENT(ArtifactSlotOpenPopup, goldOpenButton, priceLabel, scriptLabel)
+DEFINE_COMPONENT(ArtifactSlotOpenPopup, goldOpenButton, priceLabel, scriptLabel, slotNum)
 
 void ArtifactSlotOpenPopup::OnCreate()
 {

@@ -14,7 +14,7 @@
 DEFINE_COMPONENT(ArtifactSlotView, lvUpButton, lvUpMaxButton, equipArtifactButton, openSlotButton, removeArtifactButton,
                  inventoryButton, artifactBgSprite, artifactSprite, levelLabel, itemNameLabel, itemEffectLabel,
                  itemScriptLabel, lvupGoldLabel, openScriptLabel, equipScriptLabel, countSlider, DesBgSprite,
-                 NameLevelSprite, lvUpCountLabel, lvUpArrowSprite)
+                 NameLevelSprite, lvUpCountLabel, lvUpArrowSprite, slotNum)
 
 void ArtifactSlotView::OnCreate()
 {
@@ -62,10 +62,7 @@ void ArtifactSlotView::RefreshUI()
 
 void ArtifactSlotView::SetArtifactUI(const ArtifactData& artifact)
 {
-    levelLabel->SetText(UpgradeLevelText(artifact.Level()));
-    itemNameLabel->SetText(TextOf(artifact.Name()));
-    itemEffectLabel->SetText(TextOf(artifact.Effect()));
-    itemScriptLabel->SetText(EffectDescription(artifact));
+    ArtifactCaptions{*itemNameLabel, *levelLabel, *itemEffectLabel, *itemScriptLabel}.Show(artifact);
     lvupGoldLabel->SetText(ToText(artifactController.GetArtifactLvUpGold(artifact.IdNum())));
     PiecesGauge{*lvUpCountLabel, *countSlider, *lvUpArrowSprite}.Show(artifact);
     ShowLevelUpButton(artifact, *lvUpButton, *lvUpMaxButton);

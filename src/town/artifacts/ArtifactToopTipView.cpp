@@ -4,7 +4,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
-#include "foundation/text/Texts.h"
 #include "gamestate/artifacts/ArtifactData.h"
 #include "town/artifacts/ArtifactDisplay.h"
 
@@ -13,10 +12,7 @@ DEFINE_COMPONENT(ArtifactToopTipView, itemNameLabel, itemLevelLabel, artifactCou
 
 void ArtifactToopTipView::SetInfo(const ArtifactData& data)
 {
-    itemNameLabel->SetText(TextOf(data.Name()));
-    itemLevelLabel->SetText(UpgradeLevelText(data.Level()));
     itemSprite->SetSprite(data.ResName());
-    effectLabel->SetText(TextOf(data.Effect()));
-    effectScriptLabel->SetText(EffectDescription(data));
+    ArtifactCaptions{*itemNameLabel, *itemLevelLabel, *effectLabel, *effectScriptLabel}.Show(data);
     PiecesGauge{*artifactCountLabel, *slider, *lvupArrowObj}.Show(data);
 }

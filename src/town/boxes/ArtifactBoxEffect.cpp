@@ -12,7 +12,7 @@ namespace {
 constexpr int DepthOverScreens = 1000;
 }
 
-DEFINE_COMPONENT(ArtifactBoxEffect, particle, backgroundButton, paint, paintColors)
+DEFINE_COMPONENT(ArtifactBoxEffect, particle, backgroundButton, paint, paintColors, isOpen)
 
 void ArtifactBoxEffect::OnCreate()
 {

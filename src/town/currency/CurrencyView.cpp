@@ -68,10 +68,16 @@ void CurrencyView::OnChange(int idNum, int count)
     ShowAmounts();
     switch (idNum) {
     case TypeCurrency::Potion:
-        count < CharController().Potion() ? energyBattery->SetEnergyRoutine() : energyBattery->PotionMax();
+        if (count < CharController().Potion())
+ energyBattery->SetEnergyRoutine();
+ else
+ energyBattery->PotionMax();
         break;
     case TypeCurrency::ThombTicket:
-        count < MaxTicket() ? energyBattery->SetTicketRoutine() : energyBattery->TicketMax();
+        if (count < MaxTicket())
+ energyBattery->SetTicketRoutine();
+ else
+ energyBattery->TicketMax();
         break;
     case TypeCurrency::ArtifactTicket:
         if (TownMainView* hub = TownMainView::Find())

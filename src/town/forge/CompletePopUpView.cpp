@@ -16,9 +16,8 @@ DEFINE_COMPONENT(CompletePopUpView, itemSprite, craftItemGrid, itemNameLabel, no
 
 void CompletePopUpView::SetInfo(const CraftItemUIData& itemUIData)
 {
-    const std::vector<ItemBaseUIData> products = forgeController.GetPossibleCraftItem(itemUIData.RwdItemID);
-    FillItemGrid(*craftItemGrid, products, IconSize, InventoryItem::ItemType::basic);
-    noCraftItemLabel->SetActive(products.empty());
+    const bool hasUses = FillProductGrid(*craftItemGrid, itemUIData.RwdItemID, IconSize, InventoryItem::ItemType::basic);
+    noCraftItemLabel->SetActive(!hasUses);
     itemSprite->SetSprite(itemUIData.ItemResName);
     itemNameLabel->SetText(TextOf(itemUIData.ItemName));
     SoundManager::Instance().EffectSoundPlay("Sound/Effect/EF_Craft");

@@ -3,7 +3,7 @@
 // Celebrates an item fresh from the forge, and shows what it can go into next.
 
 #include "foundation/popups/MonoPopupBehaviour.h"
-#include "gamestate/forge/ForgeController.h"
+#include "gamestate/forge/CraftItemUIData.h"
 
 class Grid;
 class Label;
@@ -21,5 +21,4 @@ private:
     Ref<Grid> craftItemGrid;
     Ref<Label> itemNameLabel;
     Ref<Label> noCraftItemLabel;
-    ForgeController forgeController;
 };

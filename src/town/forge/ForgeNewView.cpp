@@ -26,7 +26,7 @@ void Highlight(const Button& tab, bool isChosen)
 
 DEFINE_COMPONENT(ForgeNewView, goodsButton, weaponButton, armorButton, accessoryButton, craftItemSprite, craftItemLabel,
                  hint, materialList, backButton, itemPreviewSprite, craftButton, craftDisableButton, goldLabel,
-                 scrollView, gridView)
+                 scrollView, gridView, lastSelectedObj, flowState)
 
 ForgeNewView* ForgeNewView::OpenAt(int itemID)
 {
@@ -179,7 +179,7 @@ void ForgeNewView::SetCraftItemUI(CraftItemUIData craftData)
     hint->SetActive(false);
     craftItemSprite->SetSprite(forgeController.GetResName(recipe.RwdItemID));
     craftItemLabel->SetText(forgeController.GetItemBaseData(recipe.RwdItemID, 0).ItemName);
-    goldLabel->SetText(std::to_string(recipe.Gold));
+    goldLabel->SetText(ToText(recipe.Gold));
 
     bool hasMaterials = true;
     for (std::size_t i = 0; i < recipe.Material.size(); ++i)

@@ -80,7 +80,7 @@ private:
     Ref<Grid> gridView;
 
     ForgeController forgeController;
-    Ref<InventoryItem> lastSelectedObj;
+    OptionalRef<InventoryItem> lastSelectedObj;
     std::optional<CraftItemUIData> craftItemUidata;
     // The opener has chosen a recipe, so the first frame leaves the tabs alone.
     bool flowState = false;

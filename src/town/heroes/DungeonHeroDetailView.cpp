@@ -27,7 +27,7 @@ void DungeonHeroDetailView::SetInfo(const DungeonHeroDetailUIData& hero)
     content->SetActive(true);
     detailDungeonNum = hero.idNum;
     dungeonIcon->SetSprite(Format("w_dgNevi_{0}", hero.dungeonNum));
-    spriteScenery->SetSprite(Format("mpt_dg{0}bg", hero.dungeonNum));
+    spriteScenery->SetSprite(PortraitGround(hero.dungeonNum));
     textureHero->SetTexture(MVResource::LoadHeroTexture(hero.textureName));
     labelHeroLevel->SetText(LevelText(hero.heroLevel));
     labelHeroName->SetText(hero.heroName);
@@ -90,8 +90,8 @@ bool DungeonHeroDetailView::OnBackPressed()
 void DungeonHeroDetailView::OnCreate()
 {
     Base::OnCreate();
-    buttonLevelUp->onClick.Set(Bind(&DungeonHeroDetailView::LevelUpButton));
-    buttonForge->onClick.Set(Bind(&DungeonHeroDetailView::GoForge));
+    buttonLevelUp->onClick.Add(Bind(&DungeonHeroDetailView::LevelUpButton));
+    buttonForge->onClick.Add(Bind(&DungeonHeroDetailView::GoForge));
 }
 
 void DungeonHeroDetailView::OnEnable()
@@ -110,7 +110,7 @@ void DungeonHeroDetailView::ShowPrice(const DungeonHeroDetailUIData& hero)
 
     lvUpStarLabel->SetText(dungeonController.GetLevelUpStar(hero.idNum));
     lvUpStarLabel->GetObject().Parent()->SetActive(canRise);
-    levelUpItem->SetActive(item.has_value());
+    levelUpItem->SetActive(canRise);
     levelUpItem->SetInfo(item);
     notEnoughStarObj->SetActive(lacksHearts);
     notEnoughItemObj->SetActive(lacksItem);

@@ -14,7 +14,7 @@ DEFINE_COMPONENT(DungeonHeroSlot, HeroTexture, DungeonNum, DungeonLevel, SlotBut
 void DungeonHeroSlot::SetInfo(const DungeonHeroUIData& data)
 {
     SetSelected(false);
-    SlotBackGround->SetSprite(Format("mpt_dg{0}bg", data.DungeonNum));
+    SlotBackGround->SetSprite(PortraitGround(data.DungeonNum));
     SlotFrame->SetSprite(Format("mpt_dg{0}", data.DungeonNum));
     HeroTexture->SetTexture(MVResource::LoadHeroTexture(data.TextureName()));
     DungeonNum->SetText(data.DungeonFloorNum);
@@ -24,5 +24,5 @@ void DungeonHeroSlot::SetInfo(const DungeonHeroUIData& data)
 
 void DungeonHeroSlot::OnCreate()
 {
-    SlotButton->onClick.Set(Bind(&DungeonHeroSlot::ClickSlot));
+    SlotButton->onClick.Add(Bind(&DungeonHeroSlot::ClickSlot));
 }

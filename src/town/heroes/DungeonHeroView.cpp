@@ -27,7 +27,7 @@ void BringIntoView(const Object& slot)
 
 } // namespace
 
-DEFINE_COMPONENT(DungeonHeroView, heroGrid, detailView, infoLabel, emptyNotice, lastDungeonId)
+DEFINE_COMPONENT(DungeonHeroView, heroGrid, detailView, infoLabel, emptyNotice, lastSelectedObj, lastDungeonId)
 
 void DungeonHeroView::SetInfo()
 {

@@ -41,7 +41,7 @@ private:
     // Stands in for the pane while there is no hero to show.
     Ref<Object> emptyNotice;
 
-    Ref<DungeonHeroSlot> lastSelectedObj;
+    OptionalRef<DungeonHeroSlot> lastSelectedObj;
     int lastDungeonId = 0;
     // The stages, in the list's order.
     std::vector<int> idList;

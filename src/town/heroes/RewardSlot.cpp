@@ -12,6 +12,8 @@ void RewardSlot::SetInfo(const std::optional<RewardUIData>& reward)
 {
     labelReward->SetText(reward ? ToText(reward->Count) : "");
     spriteReward->SetSprite(reward ? reward->SpriteName : "");
-    if (auto* toolTip = Get<ItemToolTip>(); toolTip && reward)
-        toolTip->SetInfo(ItemBaseUIData(reward->IdNum, reward->Count));
+    ItemToolTip& toolTip = *Get<ItemToolTip>();
+    toolTip.SetEnabled(reward.has_value());
+    if (reward)
+        toolTip.SetInfo(ItemBaseUIData(reward->IdNum, reward->Count));
 }

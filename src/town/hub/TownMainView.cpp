@@ -113,25 +113,25 @@ bool TownMainView::OnBackPressed()
 
 void TownMainView::BindButtons()
 {
-    btnForge->onClick.Set(Bind(&TownMainView::OnButtonForge));
-    btnShop->onClick.Set(Bind(&TownMainView::OnButtonShop));
-    btnPlyerInfo->onClick.Set(Bind(&TownMainView::OnButtonMyInfo));
-    btnDungeon->onClick.Set(Bind(&TownMainView::OnButtonDungeon));
-    btnInventory->onClick.Set(Bind(&TownMainView::OnButtonInventory));
-    btnOption->onClick.Set(Bind(&TownMainView::OnButtonOption));
-    btnDungeonHero->onClick.Set(Bind(&TownMainView::OnButtonDungeonHero));
-    btnGiftBox->onClick.Set(Bind(&TownMainView::OnButtonGiftBox));
-    btnPost->onClick.Set(Bind(&TownMainView::OnButtonPost));
-    btnPackage1->onClick.Set(Bind(&TownMainView::OnButtonPackage1));
-    btnPackage2->onClick.Set(Bind(&TownMainView::OnButtonPackage2));
-    btnNews->onClick.Set(Bind(&TownMainView::OnButtonNews));
+    btnForge->onClick.Add(Bind(&TownMainView::OnButtonForge));
+    btnShop->onClick.Add(Bind(&TownMainView::OnButtonShop));
+    btnPlyerInfo->onClick.Add(Bind(&TownMainView::OnButtonMyInfo));
+    btnDungeon->onClick.Add(Bind(&TownMainView::OnButtonDungeon));
+    btnInventory->onClick.Add(Bind(&TownMainView::OnButtonInventory));
+    btnOption->onClick.Add(Bind(&TownMainView::OnButtonOption));
+    btnDungeonHero->onClick.Add(Bind(&TownMainView::OnButtonDungeonHero));
+    btnGiftBox->onClick.Add(Bind(&TownMainView::OnButtonGiftBox));
+    btnPost->onClick.Add(Bind(&TownMainView::OnButtonPost));
+    btnPackage1->onClick.Add(Bind(&TownMainView::OnButtonPackage1));
+    btnPackage2->onClick.Add(Bind(&TownMainView::OnButtonPackage2));
+    btnNews->onClick.Add(Bind(&TownMainView::OnButtonNews));
 }
 
 void TownMainView::SetTombButton()
 {
     const bool isOpen = DungeonController().IsTombOpen();
     btnTomb->SetNormalSprite(isOpen ? "icon_gotomb" : "icon_gotombLocked");
-    btnTomb->onClick.Set(Bind(isOpen ? &TownMainView::OnButtonTomb : &TownMainView::OnButtonTombNotOpen));
+    btnTomb->onClick.Add(Bind(isOpen ? &TownMainView::OnButtonTomb : &TownMainView::OnButtonTombNotOpen));
 }
 
 Routine TownMainView::RemovePanelBlack()

@@ -67,6 +67,7 @@ private:
     void OnButtonTomb();
     void OnButtonTombNotOpen();
     void OnEnterSuccess(const EnterTombResPacket& answer);
+    static void OnEnterFail(const ResponseResult& result);
 
     void OnButtonGiftBox();
     // Null when the box could not be opened.

@@ -128,7 +128,7 @@ void TownMainView::OpenPackage(int type)
 void TownMainView::OnButtonTomb()
 {
     PlaySoundCloseButton();
-    NetTask<EnterTombReqPacket, EnterTombResPacket>().Request({}, Bind(&TownMainView::OnEnterSuccess));
+    NetTask<EnterTombReqPacket, EnterTombResPacket>().Request({}, Bind(&TownMainView::OnEnterSuccess), OnEnterFail);
 }
 
 void TownMainView::OnButtonTombNotOpen()
@@ -145,6 +145,11 @@ void TownMainView::OnEnterSuccess(const EnterTombResPacket& answer)
     DungeonController().SetTombData(tomb);
     DungeonController::SetTombInitTimestamp(answer.returnData.remainingTombResetTimestamp);
     Create(tomb.current_level < 1 ? TombDifficultySelect::Path : TombMapview::Path);
+}
+
+void TownMainView::OnEnterFail(const ResponseResult& result)
+{
+    ShowNetworkAlert(result);
 }
 
 void TownMainView::OnButtonGiftBox()

@@ -18,7 +18,7 @@ constexpr int ProductIconSize = 90;
 } // namespace
 
 DEFINE_COMPONENT(InventoryView, invenItemGrid, emptyLabel, itemName, detailItem, itemAmt, totalPrice, sellBtn, plusBtn,
-                 minusBtn, itemCount, upgradeBtn, gaugeBar, craftItemGrid, noCraftItemLabel, amtValue)
+                 minusBtn, itemCount, upgradeBtn, gaugeBar, craftItemGrid, noCraftItemLabel, lastSelectedObj, selectedItemUid, amtValue)
 
 void InventoryView::OnCreate()
 {
@@ -95,9 +95,8 @@ void InventoryView::SetItemInfo(const ItemBaseUIData& itemInfo, InventoryItem& o
 
 void InventoryView::MakeCraftItems(int itemId)
 {
-    const std::vector<ItemBaseUIData> products = forgeController.GetPossibleCraftItem(itemId);
-    FillItemGrid(*craftItemGrid, products, ProductIconSize, InventoryItem::ItemType::inventoryMakePossible);
-    noCraftItemLabel->SetActive(products.empty());
+    const bool hasUses = FillProductGrid(*craftItemGrid, itemId, ProductIconSize, InventoryItem::ItemType::inventoryMakePossible);
+    noCraftItemLabel->SetActive(!hasUses);
 }
 
 void InventoryView::refreshUI()
@@ -119,8 +118,8 @@ void InventoryView::refreshUI()
 void InventoryView::ShowSale()
 {
     const bool isSelected = selectedItemUid != 0;
-    itemAmt->SetText(isSelected ? std::to_string(amtValue) : "");
-    totalPrice->SetText(isSelected ? std::to_string(amtValue * invenController.GetPrice(selectedItemUid)) : "");
+    itemAmt->SetText(isSelected ? ToText(amtValue) : "");
+    totalPrice->SetText(isSelected ? ToText(amtValue * invenController.GetPrice(selectedItemUid)) : "");
     for (const Ref<Button>& button : {sellBtn, plusBtn, minusBtn})
         button->SetEnabled(isSelected);
 }

@@ -4,7 +4,6 @@
 // sold. It also leads to the next larger bag.
 
 #include "foundation/popups/MonoPopupBehaviour.h"
-#include "gamestate/forge/ForgeController.h"
 #include "gamestate/inventory/InventoryController.h"
 
 class Grid;
@@ -60,8 +59,7 @@ private:
     Ref<Object> noCraftItemLabel;
 
     InventoryController invenController;
-    ForgeController forgeController;
-    Ref<InventoryItem> lastSelectedObj;
+    OptionalRef<InventoryItem> lastSelectedObj;
     // 0 for none.
     std::int64_t selectedItemUid = 0;
     // How many of it to sell.

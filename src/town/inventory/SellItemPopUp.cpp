@@ -1,5 +1,6 @@
 #include "town/inventory/SellItemPopUp.h"
 
+#include "engine/core/Format.h"
 #include "engine/scene/DefineComponent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -16,7 +17,7 @@ void SellItemPopUp::OnCreate()
 void SellItemPopUp::SetInfo(const ItemBaseUIData& uiData, int price, Action<> sellItem)
 {
     OnSellItem = std::move(sellItem);
-    itemPriceLabel->SetText(std::to_string(price));
+    itemPriceLabel->SetText(ToText(price));
     itemSprite->SetSprite(uiData.ResName);
 }
 

@@ -47,7 +47,7 @@ void InventoryItem::SetItem(ItemBaseUIData table, ItemType type, std::string_vie
     case ItemType::inventoryMakePossible: backgroundSprite->SetActive(false); [[fallthrough]];
     case ItemType::basic: OnClick().Add(Bind(&InventoryItem::ShowItemDetail)); break;
     case ItemType::reward: backgroundSprite->SetSprite(RewardBox); [[fallthrough]];
-    case ItemType::inventory: Show(*itemCount, std::to_string(itemTable->Count)); break;
+    case ItemType::inventory: Show(*itemCount, ToText(itemTable->Count)); break;
     case ItemType::upgrade: ShowRequirement(owned); break;
     case ItemType::quest:
         backgroundSprite->SetActive(false);
@@ -67,7 +67,7 @@ void InventoryItem::ShowRequirement(int owned)
     const int needed = itemTable->Count;
     // A purse is too long a number for a slot.
     const bool isGold = itemTable->ItemID == TypeCurrency::Gold;
-    Show(*itemNeedCount, isGold ? std::to_string(needed) : HaveNeedText(owned, needed));
+    Show(*itemNeedCount, isGold ? ToText(needed) : HaveNeedText(owned, needed));
     completeBackground->SetActive(owned < needed);
     completeMark->SetActive(owned >= needed);
 }
@@ -76,7 +76,7 @@ void InventoryItem::RefreshItem()
 {
     if (auto held = itemTable ? invenController.GetInventoryUIData(itemTable->Uid) : std::nullopt) {
         itemTable = std::move(held);
-        itemCount->SetText(std::to_string(itemTable->Count));
+        itemCount->SetText(ToText(itemTable->Count));
     }
 }
 
@@ -130,4 +130,12 @@ void FillItemGrid(Grid& grid, const std::vector<ItemBaseUIData>& items, int size
     });
     if (auto* scrollView = grid.GetObject().GetInParents<ScrollView>())
         scrollView->ResetPosition();
+}
+
+bool FillProductGrid(Grid& grid, int materialID, int size, InventoryItem::ItemType type,
+                     const Action<InventoryItem&>& adjust)
+{
+    const std::vector<ItemBaseUIData> products = ForgeController().GetPossibleCraftItem(materialID);
+    FillItemGrid(grid, products, size, type, adjust);
+    return !products.empty();
 }

@@ -69,3 +69,7 @@ private:
 // each icon once it is filled.
 void FillItemGrid(Grid& grid, const std::vector<ItemBaseUIData>& items, int size, InventoryItem::ItemType type,
                   const Action<InventoryItem&>& adjust = {});
+
+// The same with what can be crafted from an item. Answers whether there is anything.
+bool FillProductGrid(Grid& grid, int materialID, int size, InventoryItem::ItemType type,
+                     const Action<InventoryItem&>& adjust = {});

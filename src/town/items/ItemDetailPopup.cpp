@@ -55,11 +55,10 @@ void ItemDetailPopup::MakeCraftItems(int materialID, PopupType type)
     UIClear();
     curItemID = materialID;
 
-    const std::vector<ItemBaseUIData> products = forgeController.GetPossibleCraftItem(materialID);
     // These only name themselves: one such popup does not open another.
-    FillItemGrid(*craftItemGrid, products, IconSize, InventoryItem::ItemType::basic,
+    const bool hasUses = FillProductGrid(*craftItemGrid, materialID, IconSize, InventoryItem::ItemType::basic,
                  [](InventoryItem& icon) { icon.OnClick().Clear(); });
-    noCraftItemLabel->SetActive(products.empty());
+    noCraftItemLabel->SetActive(!hasUses);
 
     if (type == PopupType::Craft) {
         backgroundSprite->SetHeight(HeightWithoutButtons);

@@ -19,7 +19,7 @@ DEFINE_COMPONENT(CharInfoView, hpLvLabel, hpLabel, spdLvLabel, spdLabel, saleBon
                  potionLvLabel, hPLvUpButton, spdLvUpButton, saleBonusLvUpButton, potionLvUpButton, hpMaxLvButton,
                  spdMaxLvButton, saleBonusMaxLvButton, potionMaxLvButton, ToggleNormalButton, ToggleTombButton,
                  ToggleNomalOnSprite, ToggleTombOnSprite, artifactToopTip, artifactPopUpButton, artifactButton,
-                 artifactSprite)
+                 artifactSprite, charLevelUpType)
 
 void CharInfoView::OnCreate()
 {
@@ -46,6 +46,7 @@ void CharInfoView::OnEnable()
     Base::OnEnable();
     questFootStep.reset();
     ToggleOnChange(artifactController.GetArtifactEquipType());
+    SetCharInfoUI();
 }
 
 void CharInfoView::SetQuestFootStep(const QuestUIData& questData, QuestType type)

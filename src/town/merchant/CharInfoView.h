@@ -37,7 +37,6 @@ public:
 
     void OnCreate() override;
     void OnEnable() override;
-    void OnStart() override { SetCharInfoUI(); }
 
 private:
     struct AbilityRow {

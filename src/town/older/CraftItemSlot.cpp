@@ -21,7 +21,7 @@ void CraftItemSlot::SetInfo(const CraftItemUIData& data)
     craftItemUidata = data;
     isCreate = forgeController.CreatePossible(data.iDnum) == MVError::Success;
     finishedItemSprite->SetSprite(data.ItemResName);
-    goldLabel->SetText(std::to_string(data.Gold));
+    goldLabel->SetText(ToText(data.Gold));
     craftItemLabel->SetText(TextOf(data.ItemName));
     PossibleCreateItem();
 }

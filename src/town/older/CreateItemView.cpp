@@ -49,9 +49,8 @@ void CreateItemView::SetInfo(int itemID)
 
 void CreateItemView::MakeCraftItems(int materialID)
 {
-    const std::vector<ItemBaseUIData> products = forgeController.GetPossibleCraftItem(materialID);
-    craftItemArrow->SetActive(!products.empty());
-    FillItemGrid(*materialGrid, products, IconSize, InventoryItem::ItemType::basic, PlayItemIconAnimation);
+    const bool hasUses = FillProductGrid(*materialGrid, materialID, IconSize, InventoryItem::ItemType::basic, PlayItemIconAnimation);
+    craftItemArrow->SetActive(hasUses);
 }
 
 void CreateItemView::MakeMaterialItems(int itemID)

@@ -38,6 +38,9 @@ TEST_F(InventoryTest, SellsPartOfAStackAndThenAll)
     sell("20");
     EXPECT_TRUE(IsShown("InventoryView.emptyLabel"));
     EXPECT_EQ(SpriteOf("InventoryView.detailItem.itemSprite"), "item_blank");
+    Do("press InventoryView.detailItem");
+    EXPECT_FALSE(IsShown("DescriptionTooltip")) << "the empty icon names the item that was sold";
+    Do("release");
     for (const auto* button : {"InventoryView.sellBtn", "InventoryView.plusBtn", "InventoryView.minusBtn"})
         EXPECT_FALSE(IsEnabled(button)) << button;
     EXPECT_EQ(Held(TypeCurrency::Gold), 65);
