@@ -69,15 +69,15 @@ void CurrencyView::OnChange(int idNum, int count)
     switch (idNum) {
     case TypeCurrency::Potion:
         if (count < CharController().Potion())
- energyBattery->SetEnergyRoutine();
- else
- energyBattery->PotionMax();
+            energyBattery->SetEnergyRoutine();
+        else
+            energyBattery->PotionMax();
         break;
     case TypeCurrency::ThombTicket:
         if (count < MaxTicket())
- energyBattery->SetTicketRoutine();
- else
- energyBattery->TicketMax();
+            energyBattery->SetTicketRoutine();
+        else
+            energyBattery->TicketMax();
         break;
     case TypeCurrency::ArtifactTicket:
         if (TownMainView* hub = TownMainView::Find())

@@ -16,7 +16,8 @@ DEFINE_COMPONENT(CompletePopUpView, itemSprite, craftItemGrid, itemNameLabel, no
 
 void CompletePopUpView::SetInfo(const CraftItemUIData& itemUIData)
 {
-    const bool hasUses = FillProductGrid(*craftItemGrid, itemUIData.RwdItemID, IconSize, InventoryItem::ItemType::basic);
+    const bool hasUses =
+        FillProductGrid(*craftItemGrid, itemUIData.RwdItemID, IconSize, InventoryItem::ItemType::basic);
     noCraftItemLabel->SetActive(!hasUses);
     itemSprite->SetSprite(itemUIData.ItemResName);
     itemNameLabel->SetText(TextOf(itemUIData.ItemName));

@@ -46,6 +46,8 @@ void ForgeNewView::OnCreate()
     backButton->onClick.Add(Bind(&ForgeNewView::OnBackButtonClick));
     craftButton->onClick.Add(Bind(&ForgeNewView::MakeItem));
     craftDisableButton->SetEnabled(false);
+    // Gold can be bought without leaving the forge.
+    InventoryController().SetOnChange(Bind([this](int /*idNum*/, int /*count*/) { TintCraftButton(); }));
 }
 
 void ForgeNewView::OnEnable()
@@ -189,9 +191,13 @@ void ForgeNewView::SetCraftItemUI(CraftItemUIData craftData)
     craftDisableButton->SetActive(!hasMaterials);
     craftButton->SetActive(hasMaterials);
     craftButton->SetEnabled(hasMaterials);
-    // Without the gold it only looks disabled, so that a tap can say what is missing.
-    const bool hasGold = InventoryController().Gold().Count() >= recipe.Gold;
-    craftButton->SetNormalColor(hasGold ? Color() : craftButton->DisabledColor());
+    TintCraftButton();
+}
+
+void ForgeNewView::TintCraftButton()
+{
+    const bool lacksGold = craftItemUidata && InventoryController().Gold().Count() < craftItemUidata->Gold;
+    craftButton->SetNormalColor(lacksGold ? craftButton->DisabledColor() : Color());
 }
 
 bool ForgeNewView::ShowMaterial(Button& slot, const MV::Table::ItemInfo& material)

@@ -48,6 +48,8 @@ private:
 
     void ClearCraftUI();
     void SetCraftItemUI(CraftItemUIData craftData);
+    // Without the gold it only looks disabled, so that a tap can say what is missing.
+    void TintCraftButton();
     // Answers whether enough of it is held.
     bool ShowMaterial(Button& slot, const MV::Table::ItemInfo& material);
     void OnCraftComplteCallback();

@@ -18,7 +18,8 @@ constexpr int ProductIconSize = 90;
 } // namespace
 
 DEFINE_COMPONENT(InventoryView, invenItemGrid, emptyLabel, itemName, detailItem, itemAmt, totalPrice, sellBtn, plusBtn,
-                 minusBtn, itemCount, upgradeBtn, gaugeBar, craftItemGrid, noCraftItemLabel, lastSelectedObj, selectedItemUid, amtValue)
+                 minusBtn, itemCount, upgradeBtn, gaugeBar, craftItemGrid, noCraftItemLabel, lastSelectedObj,
+                 selectedItemUid, amtValue)
 
 void InventoryView::OnCreate()
 {
@@ -95,7 +96,8 @@ void InventoryView::SetItemInfo(const ItemBaseUIData& itemInfo, InventoryItem& o
 
 void InventoryView::MakeCraftItems(int itemId)
 {
-    const bool hasUses = FillProductGrid(*craftItemGrid, itemId, ProductIconSize, InventoryItem::ItemType::inventoryMakePossible);
+    const bool hasUses =
+        FillProductGrid(*craftItemGrid, itemId, ProductIconSize, InventoryItem::ItemType::inventoryMakePossible);
     noCraftItemLabel->SetActive(!hasUses);
 }
 

@@ -57,7 +57,7 @@ void ItemDetailPopup::MakeCraftItems(int materialID, PopupType type)
 
     // These only name themselves: one such popup does not open another.
     const bool hasUses = FillProductGrid(*craftItemGrid, materialID, IconSize, InventoryItem::ItemType::basic,
-                 [](InventoryItem& icon) { icon.OnClick().Clear(); });
+                                         [](InventoryItem& icon) { icon.OnClick().Clear(); });
     noCraftItemLabel->SetActive(!hasUses);
 
     if (type == PopupType::Craft) {

@@ -49,7 +49,8 @@ void CreateItemView::SetInfo(int itemID)
 
 void CreateItemView::MakeCraftItems(int materialID)
 {
-    const bool hasUses = FillProductGrid(*materialGrid, materialID, IconSize, InventoryItem::ItemType::basic, PlayItemIconAnimation);
+    const bool hasUses =
+        FillProductGrid(*materialGrid, materialID, IconSize, InventoryItem::ItemType::basic, PlayItemIconAnimation);
     craftItemArrow->SetActive(hasUses);
 }
 

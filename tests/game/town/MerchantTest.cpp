@@ -200,6 +200,32 @@ TEST_F(MerchantTest, AnArtifactRisesWhilePiecesAndGoldLast)
     ExpectServerAgrees();
 }
 
+TEST_F(MerchantTest, TheOpenListTakesInAnArtifactWonMeanwhile)
+{
+    OpenMerchantAs(R"({"nickname": "Finder", "clearedDungeons": 1, "openSlots": 1})");
+    const auto& table = MV::Table::ArtifactTableLoader::Instance().ToList();
+    const int first = table.front().Key();
+    const int last = table.back().Key();
+    ArtifactManager::Instance().AddArtifactCount(last, 1);
+    Tap({"CharInfoView.artifactButton[0]"});
+
+    // As a box does that is bought in the shop over the list.
+    ArtifactManager::Instance().AddArtifactCount(first, 1);
+    for (const int entry : {0, 1}) {
+        const std::string icon = Format("ArtifactInvenSlot[{0}]", entry);
+        Tap({icon, icon});
+        EXPECT_EQ(pilot->Text("ArtifactInventoryView.selectedItemId"), ToText(entry == 0 ? first : last));
+        EXPECT_EQ(SpriteOf("ArtifactInventoryView.artifactSprite"), SpriteOf(icon + ".itemSprite"));
+    }
+
+    // The server knows of neither.
+    Tap({"ArtifactInventoryView.equipBtn"});
+    EXPECT_THAT(pilot->Popups(),
+                ElementsAre("TownMainView", "CharInfoView", "ArtifactInventoryView", "NetworkAlertPopUp"));
+    EXPECT_FALSE(IsEnabled("ArtifactInventoryView.equipBtn"));
+    EXPECT_EQ(SpriteOf("CharInfoView.artifactSprite[0]"), Nothing);
+}
+
 TEST_F(MerchantTest, EveryArtifactAtItsHighestLevelFitsEachScreenAndOffersNoMore)
 {
     OpenMerchantAs(R"({"nickname": "Master", "clearedDungeons": 1, "abilityLevel": 99, "artifactLevel": 99,
