@@ -6,6 +6,7 @@
 #include "tests/game/support/GameTest.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -52,8 +53,10 @@ TEST_P(Scenarios, Plays)
     Launch({.player = player ? Json(*player) : Json(),
             .settings = Json::Object({{"systemLanguage", scenario.language}}),
             .scene = scenario.Setting("scene").value_or("TitleScene")});
-    // Its pictures go where the rest of the test's files go.
-    Do(ReplaceAll(scenario.script, "\nshot ", "\nshot " + folder.Path().string() + "/"));
+    // The pictures are kept only for scripts/contact-sheet.
+    const char* kept = std::getenv("TRUNDLE_SHOTS");
+    const Files::Path shots = (kept ? kept : folder.Path()) / scenario.name / scenario.language;
+    Do(ReplaceAll(scenario.script, "\nshot ", "\nshot " + shots.string() + "/"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Scenarios, testing::ValuesIn(AllScenarios()), testing::PrintToStringParamName());

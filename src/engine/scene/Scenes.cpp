@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/ApplicationState.h"
 #include "engine/core/ContentFaults.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/Json.h"
 #include "engine/scene/Template.h"
@@ -71,6 +72,7 @@ void Scenes::Replace(const std::string& name)
     }
     World& world = World::Instance();
     world.DestroyBelow(world.SceneRoot());
+    Log::Info("scene {}", name);
     activeName = name;
     Time::BeginScene();
     scene->InstantiateAsScene();
