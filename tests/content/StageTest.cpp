@@ -116,6 +116,7 @@ TEST_F(Stages, MistakesAreNamedByFileAndLine)
                  {"...|.....|......  2", "...|.|...|......  2", "a.yaml:8: [5, 3]: the track forks"},
                  {"..1...", "..o...", "a.yaml:6: [12, 5]: the cart never comes"},
                  {".H|", "H.|", "a.yaml:5: [7, 6]: the cart cannot touch the hero"},
+                 {".E......  7\n  ........H", "HE......  7\n  .........", "a.yaml:4: [8, 7]: the hero's head would be"},
                  {"H", ".", "a.yaml:2: the map has no hero"},
                  {"####T", "H###T", "a.yaml:3: [0, 8]: the 'H' would be hidden by the HUD"},
                  {"Rat", "Cat", "a.yaml:15: there is no template 'Map/AniMonster/Cat'"},

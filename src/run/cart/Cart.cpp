@@ -18,7 +18,10 @@
 using MV::Skill::SkillType;
 
 DEFINE_COMPONENT(Cart, m_HpBar, m_StopPointEff, m_MoveSpeed, m_nOriginSpeed, m_HpMax, m_nHp, m_WayIndex, m_TargetIndex,
-                 m_ArrivedWayPoint, m_KeepMoving, m_IsLookAtRight, m_bBlinkMode, m_bReviveMode, m_IsDie)
+                 m_ArrivedWayPoint, m_KeepMoving, m_IsLookAtRight, m_bBlinkMode, m_bReviveMode, m_IsDie,
+                 m_IsCartControl, m_IsReserveWayPoint, m_IsBossDead, m_IsMeetHeroId, m_TouchTime, m_CartControl,
+                 m_Camera, m_WindEffect, m_function1, m_function2, m_function3, m_function4, m_function5, m_function6,
+                 m_function7)
 
 bool Cart::IsRaid()
 {
@@ -30,8 +33,9 @@ void Cart::OnCreate()
     m_CartControl = Get<CartControl>();
     if (const Camera* camera = Camera::Main())
         m_Camera = camera->GetObject().Add<FollowCartCamera>();
-    if (const Object* bar = m_HpBar ? nullptr : World::Find("HpBar")) {
-        m_HpBar = bar->Get<HpBar>();
+    const Object* barObject = m_HpBar ? nullptr : World::Find("HpBar");
+    if (auto* bar = barObject ? barObject->Get<HpBar>() : nullptr) {
+        m_HpBar = bar;
         m_HpBar->SetTarget(GetObject(), {0, 80, 0});
     }
     if (!m_StopPointEff)

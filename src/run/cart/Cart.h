@@ -177,8 +177,8 @@ private:
     OptionalRef<HpBar> m_HpBar;
     OptionalRef<Object> m_StopPointEff;
 
-    Ref<CartControl> m_CartControl;
-    Ref<FollowCartCamera> m_Camera;
+    OptionalRef<CartControl> m_CartControl;
+    OptionalRef<FollowCartCamera> m_Camera;
     MV::State::StateMachine<Cart, State> m_Machine{*this};
     std::vector<Ref<Object>> m_WayPointList;
     std::vector<Ref<Object>> m_ReserveWayPointList;
@@ -189,5 +189,5 @@ private:
     int m_IsMeetHeroId = -1;
 
     std::vector<std::unique_ptr<MV::Skill::Skill>> m_SkillList;
-    Ref<Object> m_WindEffect;
+    OptionalRef<Object> m_WindEffect;
 };

@@ -46,7 +46,9 @@ Routine Cart::Die()
         EndTombGame(false);
     } else if (mode == GameMode::InGame) {
         co_await Seconds(1);
-        if (InGameUIControl* screen = InGameUIControl::Instance())
+        // The player may have given up meanwhile.
+        InGameUIControl* screen = InGameUIControl::Instance();
+        if (screen && StageManager::Instance().m_GameMode != GameMode::End)
             screen->ViewSummaryLosePopup();
     } else if (RaidLink* raid = mode == GameMode::Raid ? RaidLink::Find() : nullptr) {
         raid->OnGameLose(true);

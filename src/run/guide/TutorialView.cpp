@@ -9,9 +9,10 @@
 
 namespace {
 constexpr std::array Descriptions{"GAMEGUIDE_01", "GAMEGUIDE_02", "GAMEGUIDE_03", "GAMEGUIDE_04"};
-}
+} // namespace
 
-DEFINE_COMPONENT(TutorialView, buttonPrev, buttonNext, labelTitle, labelDesc, labelLastDesc, showObject, curPage)
+DEFINE_COMPONENT(TutorialView, buttonPrev, buttonNext, labelTitle, labelDesc, labelLastDesc, showObject, curPage,
+                 curObject)
 
 void TutorialView::OnCreate()
 {
@@ -53,8 +54,9 @@ void TutorialView::TurnTo(int page)
 void TutorialView::RefreshPage()
 {
     const auto page = static_cast<std::size_t>(curPage);
-    for (std::size_t i = 0; i < showObject.size(); ++i)
-        showObject[i]->SetActive(i == page);
+    curObject = showObject[page].Get();
+    for (const Ref<Object>& picture : showObject)
+        picture->SetActive(picture.Get() == curObject.Get());
 
     const bool isLast = curPage + 1 == PageCount();
     labelDesc->SetText(TextOf(Descriptions[page]));

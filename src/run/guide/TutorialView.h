@@ -35,4 +35,5 @@ private:
     // One for each page.
     std::vector<Ref<Object>> showObject;
     int curPage = 0;
+    OptionalRef<Object> curObject;
 };

@@ -10,7 +10,8 @@ namespace {
 constexpr std::string_view SymbolTimer = "HideSymbolLater";
 }
 
-DEFINE_COMPONENT(Hero, m_HeroId, m_Class, m_IsVisited, m_IsDead, m_IconRender, m_HeroControl, m_IconWait, m_IconFail,
+DEFINE_COMPONENT(Hero, m_HeroId, m_HeroUid, m_HeroName, m_Class, m_HeroLocation, m_AttackPoint, m_AttackInterval,
+                 m_HpMax, m_Hp, m_IsVisited, m_IsDead, m_State, m_IconRender, m_HeroControl, m_IconWait, m_IconFail,
                  m_IconSmile)
 
 std::string_view Hero::TemplatePath(HeroClassType heroClass)

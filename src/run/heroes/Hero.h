@@ -69,3 +69,5 @@ private:
     std::string m_IconFail;
     std::string m_IconSmile;
 };
+
+ENUM_NAMES(Hero::SymbolState, Wait, Success, Fail, Hide, Count, Meet)

@@ -4,6 +4,8 @@
 
 #include "run/hud/WorldFollower.h"
 
+class Slider;
+
 class HpBar : public WorldFollower {
     COMPONENT(HpBar, WorldFollower)
 
@@ -11,6 +13,10 @@ public:
     // From 0 to 1.
     void SetProgress(float val) const;
 
+    void OnCreate() override;
+
 private:
     Vec2 Snap(Vec2 place) const override { return glm::floor(place); }
+
+    OptionalRef<Slider> m_FilledSprite;
 };

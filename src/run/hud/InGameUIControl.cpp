@@ -8,18 +8,21 @@
 #include "foundation/sound/SoundManager.h"
 #include "foundation/text/Texts.h"
 #include "run/heroes/HeroNavigationControl.h"
+#include "run/hud/PausePopUpControl.h"
 #include "run/results/SummaryPopUpControl.h"
 
 namespace {
 
 constexpr int NumbersAtATime = 5;
 constexpr int MostNumbers = 40;
+// A wait may end a hair early.
+constexpr double WaitSlack = 1e-3;
 
 const PerApplication<Ref<InGameUIControl>> instance;
 
 } // namespace
 
-DEFINE_COMPONENT(InGameUIControl, m_HeroNavigationControl, buttonPause, m_LabelTimer)
+DEFINE_COMPONENT(InGameUIControl, m_HeroNavigationControl, buttonPause, m_LabelTimer, timeSpan)
 
 InGameUIControl* InGameUIControl::Instance()
 {
@@ -57,18 +60,17 @@ Routine InGameUIControl::RunTimer()
 {
     ResetTimer();
     while (m_LabelTimer) {
-        // A wait may end a hair early.
-        const double timeSpan = Time::SinceSceneLoad() - m_StartTime + 1e-3;
+        timeSpan = Time::SinceSceneLoad() - m_StartTime + WaitSlack;
         m_LabelTimer->SetText(ReplaceAll(ClockText(timeSpan), ":", " : "));
         // To the next whole second, or late frames would add up and skip one.
-        co_await Seconds(std::floor(timeSpan) + 1 - timeSpan + 1e-3);
+        co_await Seconds(std::floor(timeSpan) + 1 - timeSpan + WaitSlack);
     }
 }
 
 void InGameUIControl::OnButtonPause()
 {
     PlayButtonSound();
-    Create("Prefab/ScenePrefab/InDungeon/UIPanelPausePopup");
+    Create(PausePopUpControl::Path);
 }
 
 bool InGameUIControl::OnBackPressed()

@@ -45,6 +45,8 @@ private:
     OptionalRef<Label> m_LabelTimer;
 
     double m_StartTime = 0;
+    // The seconds on the timer.
+    double timeSpan = 0;
     std::optional<ObjectPool<RaidHpControl>> m_HpObjectPool;
     DungeonController dungeonController;
 };

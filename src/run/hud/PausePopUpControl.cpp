@@ -30,17 +30,21 @@ void PausePopUpControl::OnDisable()
 
 void PausePopUpControl::GoToLobbyButton()
 {
+    StageManager& manager = StageManager::Instance();
+    // A result is on its way already, and the server takes only one.
+    if (manager.m_GameMode == StageManager::GameMode::End)
+        return Hide();
     loadingObject->SetActive(true);
     // The server knows nothing of a raid, and nobody need have logged in for one.
-    if (StageManager::Instance().m_GameMode == StageManager::GameMode::Raid)
+    if (manager.m_GameMode == StageManager::GameMode::Raid)
         return MVSceneManager::Instance().RestartGameGoMainTitle();
+    // Time may run again before the town is loaded, and the cart must neither win nor lose then.
+    manager.EndGame();
     dungeonController.EndGame(DungeonController::Lost, Bind(&PausePopUpControl::OnSuccessCallback));
 }
 
 void PausePopUpControl::OnSuccessCallback(const EndGameResPacket& /*obj*/)
 {
-    // Time runs again for the few frames until the town is loaded, in which the cart must not win.
-    StageManager::Instance().EndGame();
     IngameDungeonContoller::ExcuteLastAction();
     MVSceneManager::Instance().ChangeScene(MVSceneManager::TownScene);
 }

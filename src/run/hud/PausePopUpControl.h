@@ -9,6 +9,8 @@ class PausePopUpControl : public MonoPopupBehaviour {
     COMPONENT(PausePopUpControl, MonoPopupBehaviour)
 
 public:
+    static constexpr std::string_view Path = "Prefab/ScenePrefab/InDungeon/UIPanelPausePopup";
+
     void ShowPopUp() const { SetActive(true); }
     void GoToLobbyButton();
 

@@ -13,8 +13,8 @@ constexpr std::array FontSizes{20.0F, 24.0F, 33.0F};
 constexpr Vec3 Rise{0, 50, 0};
 } // namespace
 
-DEFINE_COMPONENT(RaidHpControl, m_HpLabel, m_TweenPosition, m_ColorMonster, m_ColorHero, m_ColorHeal, m_ColorCritical,
-                 m_ColorAggro)
+DEFINE_COMPONENT(RaidHpControl, m_HpLabel, TweenPosition, m_ColorMonster, m_ColorHero, m_ColorHeal, m_ColorCritical,
+                 m_ColorAggro, m_ShowTime)
 
 void RaidHpControl::Show(int number, const Object& target, HpColor color, Size size)
 {
@@ -35,10 +35,10 @@ void RaidHpControl::SetText(int number, const Object& target, HpColor color, Siz
     Vec3 place(WorldFollower::PlaceOver(GetObject(), target), 0);
     place.x += Random::Range(-40.0F, 40.0F);
     place.y += Random::Range(-10.0F, 20.0F);
-    m_TweenPosition->from = place;
-    m_TweenPosition->to = place + Rise;
-    m_TweenPosition->duration = m_ShowTime;
-    m_TweenPosition->Restart();
+    TweenPosition->from = place;
+    TweenPosition->to = place + Rise;
+    TweenPosition->duration = m_ShowTime;
+    TweenPosition->Restart();
 }
 
 void RaidHpControl::SetTextColor(const ColorPair& colorPair)

@@ -39,7 +39,7 @@ private:
     Routine HideLater();
 
     Ref<Label> m_HpLabel;
-    Ref<TweenPosition> m_TweenPosition;
+    Ref<::TweenPosition> TweenPosition;
     ColorPair m_ColorMonster;
     ColorPair m_ColorHero;
     ColorPair m_ColorHeal;

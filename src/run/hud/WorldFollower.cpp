@@ -4,7 +4,7 @@
 #include "engine/scene/DefineComponent.h"
 #include "engine/ui/UIRoot.h"
 
-DEFINE_COMPONENT(WorldFollower, m_Offset)
+DEFINE_COMPONENT(WorldFollower, m_Target, m_Offset)
 
 Vec2 WorldFollower::PlaceOver(const Object& widget, const Object& target)
 {

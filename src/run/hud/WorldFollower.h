@@ -24,6 +24,6 @@ protected:
 private:
     void Follow() const;
 
-    Ref<Object> m_Target;
+    OptionalRef<Object> m_Target;
     Vec3 m_Offset{0};
 };

@@ -6,7 +6,7 @@
 #include "engine/scene/DefineComponent.h"
 #include "gamestate/dungeon/DungeonController.h"
 
-DEFINE_COMPONENT(FollowMonster, followmonsterAnimator, moveSpeed, waitTime, stopTime)
+DEFINE_COMPONENT(FollowMonster, followmonsterAnimator, moveSpeed, waitTime, stopTime, State)
 
 void FollowMonster::initMonster()
 {

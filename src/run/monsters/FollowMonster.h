@@ -3,6 +3,7 @@
 // The tomb's chaser. It shows up at the start of the track after a delay and follows the cart along it, pausing at
 // every stop point; the floor's table row gives its pace. The cart ends the run when the two touch.
 
+#include "engine/data/Fields.h"
 #include "engine/scene/Component.h"
 #include "run/stage/StageLayout.h"
 
@@ -45,3 +46,5 @@ private:
     // The point that it heads for.
     std::size_t elementCount = 0;
 };
+
+ENUM_NAMES(FollowMonster::FollowState, Idle, GetWayPoint, WaitDelay, MoveNextElement, PlaySkill, GameEnd)

@@ -50,7 +50,7 @@ void Lay(const std::string& path, const std::vector<Vec3>& places)
 
 DEFINE_COMPONENT(MonsterMove, pathTile, stopMark, m_aMoveElementArray, m_fDelayTime, m_RandomDelayTimeOn,
                  m_fDelayTimeMin, m_fDelayTimeMax, m_fHideTime, m_RespawnOn, m_fRespownTime, m_IsFreeze, m_bDrawLine,
-                 m_bDrawMonsterStopPoint, m_iAttackPoint)
+                 m_bDrawMonsterStopPoint, m_iAttackPoint, m_eMonsterState)
 
 void MonsterMove::OnMessage(std::string_view message, const std::string& /*argument*/)
 {

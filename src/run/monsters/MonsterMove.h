@@ -80,3 +80,5 @@ private:
     float moveTime = 0;
     std::size_t jumpsInARow = 0;
 };
+
+ENUM_NAMES(MonsterMove::MonsterState, None, Idle, DrawLine, WaitDelay, MoveNextElement, Respawn)

@@ -11,6 +11,11 @@
 #include "gamestate/dungeon/DungeonController.h"
 #include "gamestate/dungeon/StageTexts.h"
 
+namespace {
+constexpr int TopDepth = 2000;
+constexpr double UnclosableSeconds = 1.5;
+} // namespace
+
 DEFINE_COMPONENT(KeyRewardEffect, clickPanel, clickLabel, dungeonSprite, dungeonBoxSprite, heroTexture, heroNameLabel)
 
 void KeyRewardEffect::OnCreate()
@@ -28,7 +33,7 @@ void KeyRewardEffect::OnEnable()
 void KeyRewardEffect::OnStart()
 {
     SoundManager::Instance().EffectSoundPlay("Sound/Effect/EF_DungeonOpen");
-    Get<Panel>()->SetDepth(2000);
+    Get<Panel>()->SetDepth(TopDepth);
 }
 
 bool KeyRewardEffect::OnBackPressed()
@@ -53,7 +58,7 @@ void KeyRewardEffect::SetDungeonUI(const DungeonUIData& dungeonData)
 
 Routine KeyRewardEffect::AllowClosingLater()
 {
-    co_await Seconds(1.5);
+    co_await Seconds(UnclosableSeconds);
     SetClosable(true);
 }
 

@@ -7,6 +7,7 @@
 #include "gamestate/dungeon/DungeonController.h"
 #include "gamestate/dungeon/IngameDungeonContoller.h"
 #include "run/cart/Cart.h"
+#include "run/heroes/HeroObjectManager.h"
 #include "run/stage/StageManager.h"
 #include "serverlink/NetTask.h"
 #include "tests/game/support/GameTest.h"
@@ -68,6 +69,8 @@ protected:
         while (!result.won && ++attempts <= MostAttempts)
             result = Ride(pilot::CarefulRider(*pilot, attempts), type, id, Photographer());
         EXPECT_TRUE(result.won) << IngameDungeonContoller::SelectedDungeonSceneName();
+        for (const Ref<Hero>& hero : HeroObjectManager::Instance().GetCurStageHeroes())
+            EXPECT_TRUE(hero->m_IsVisited) << IngameDungeonContoller::SelectedDungeonSceneName();
         Report("careful", std::min(attempts, MostAttempts), result);
     }
 

@@ -1,10 +1,12 @@
 // The cart on its track, and what it touches there.
 
 #include "engine/animation/BoneAnimation.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Format.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
+#include "foundation/resources/MVResource.h"
 #include "run/heroes/HeroObjectManager.h"
 #include "run/hud/InGameUIControl.h"
 #include "run/monsters/MonsterMove.h"
@@ -112,6 +114,9 @@ TEST_F(CartTest, AHitHurtsOnceUntilTheNextPointAndANearMissOnlyStartles)
     Ride(stage);
     Cart& cart = TheCart();
     BoneAnimation& model = *cart.GetObject().GetInChildren<BoneAnimation>();
+    const auto crashes = std::make_shared<int>();
+    Mixer::Instance().onPlay.Add([crashes, crash = MVResource::LoadSound("Sound/Effect/EF_ChaCrash02")](
+                                     const AudioClip& clip) { *crashes += &clip == crash.get(); });
 
     pilot->Tap("DungeonKeyListener");
     pilot->Until([&] { return cart.m_nHp < cart.m_HpMax; }, "the hit");
@@ -123,7 +128,7 @@ TEST_F(CartTest, AHitHurtsOnceUntilTheNextPointAndANearMissOnlyStartles)
 
     UntilStanding();
     pilot->Seconds(1.2);
-    EXPECT_FLOAT_EQ(World::Find("HpBar")->Get<Slider>()->Value(), 0.7F);
+    EXPECT_FLOAT_EQ(pilot::Target::Require("HpBar.m_FilledSprite").GetObject().Get<Slider>()->Value(), 0.7F);
     EXPECT_EQ(cart.m_MoveSpeed, cart.m_nOriginSpeed);
     EXPECT_EQ(model.Tint(), Color{});
     EXPECT_THAT(pilot->Labels(), Not(Contains("-30")));
@@ -133,6 +138,7 @@ TEST_F(CartTest, AHitHurtsOnceUntilTheNextPointAndANearMissOnlyStartles)
     pilot->Until([] { return CartPlace().x > 8; }, "the third monster");
     EXPECT_NE(model.BoneSprite("eye"), calm);
     EXPECT_EQ(cart.m_nHp, cart.m_HpMax - 30);
+    EXPECT_EQ(*crashes, 1);
 }
 
 TEST_F(CartTest, TheRunScreenShowsFortyNumbersAtMost)

@@ -5,8 +5,10 @@
 #include "foundation/text/Texts.h"
 #include "gamestate/dungeon/DungeonController.h"
 #include "gamestate/inventory/InventoryController.h"
+#include "gamestate/inventory/InventoryManager.h"
 #include "itemviews/StageSelectRewardSlot.h"
 #include "run/guide/TutorialView.h"
+#include "run/hud/PausePopUpControl.h"
 #include "run/monsters/MonsterMove.h"
 #include "run/results/KeyRewardEffect.h"
 #include "tests/game/run/RunTest.h"
@@ -61,6 +63,7 @@ TEST_F(RunEndTest, TheGuideHoldsEveryRunUntilTheFirstWinWhichPays)
     EXPECT_EQ(pilot->Text("SummaryPopUpControl.m_LableMessage"), ToText(stage.gold));
     EXPECT_EQ(Gold(), gold + stage.gold);
     EXPECT_EQ(RewardSlots(), 1U);
+    EXPECT_EQ(InventoryManager::Instance().CountOf(stage.rewardData.at(0).ItemId), stage.rewardData.at(0).ItemCount);
     EXPECT_FALSE(Shows("SummaryPopUpControl.labelArtifactGold"));
     pilot->Press("StageSelectRewardSlot");
     EXPECT_EQ(pilot->Text("DescriptionTooltip.descLabel"), ItemBaseUIData(stage.rewardData.at(0).ItemId, 1).ItemName);
@@ -127,6 +130,37 @@ TEST_F(RunEndTest, ThePauseStopsEverythingAndLeadsHome)
     Do("tap PausePopUpControl.exitButton \n until scene TownScene \n seconds 1");
     EXPECT_TRUE(isLastActionDone);
     EXPECT_EQ(Time::Scale(), 1);
+    ExpectServerAgrees();
+}
+
+// The server would refuse a second result, with an alert that leads to the title.
+TEST_F(RunEndTest, GivingUpAsTheRunEndsSendsOneResult)
+{
+    StartInTown();
+    const auto giveUp = [] {
+        auto* pause = MonoPopupBehaviour::Create<PausePopUpControl>(PausePopUpControl::Path);
+        pause->GoToLobbyButton();
+    };
+    Ride(Straight());
+    TheCart().ClearStage();
+    giveUp();
+    pilot->Seconds(1);
+    EXPECT_THAT(pilot->Popups(), ElementsAre("InGameUIControl", "SummaryPopUpControl"));
+
+    Ride(Straight());
+    giveUp();
+    TheCart().ClearStage();
+    Do("until scene TownScene \n seconds 1");
+    EXPECT_THAT(pilot->Popups(), testing::Not(Contains("NetworkAlertPopUp")));
+    ExpectServerAgrees();
+}
+
+TEST_F(RunEndTest, AFloorOfTheTombCanBeGivenUp)
+{
+    StartAtTheTomb();
+    Ride(Straight(), InGameType::Tomb);
+    Do("back \n seconds 0.5 \n tap PausePopUpControl.exitButton \n until scene TownScene \n seconds 1");
+    EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView"));
     ExpectServerAgrees();
 }
 

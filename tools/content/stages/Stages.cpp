@@ -40,8 +40,9 @@ void AddHero(const StageMap& map, const Route& route, StageInfoData& stage)
     const Cell hero = map.Only('H', "hero");
     if (!route.Passes(hero))
         map.Fail(hero, "the cart cannot touch the hero: it must come beside him before the end");
-    if ((hero.y + 1) % StageMap::PageHeight == 0)
-        map.Fail(hero, "the hero's head would be cut off by the top of the page");
+    // He reaches through the row above his own, and the top row is the HUD's.
+    if (hero.y % StageMap::PageHeight >= StageMap::PageHeight - 2)
+        map.Fail(hero, "the hero's head would be among the HUD at the top of the page");
     AddPoint(*stage.HeroWayPoints, hero, "HeroWayPoint");
 }
 
