@@ -39,8 +39,9 @@ void InGameUIControl::OnCreate()
     Base::OnCreate();
     if (!*instance)
         *instance = this;
-    m_HpObjectPool.emplace(MVResource::Load("objects", std::string_view("Map/Objects/UIHpLabel")), &GetObject(),
-                           NumbersAtATime, MostNumbers);
+    m_HpObjectPool = std::make_unique<ObjectPool<RaidHpControl>>(
+        MVResource::Load("objects", std::string_view("Map/Objects/UIHpLabel")), &GetObject(), NumbersAtATime,
+        MostNumbers);
     if (buttonPause)
         buttonPause->onClick.Add(Bind(&InGameUIControl::OnButtonPause));
 }

@@ -47,6 +47,6 @@ private:
     double m_StartTime = 0;
     // The seconds on the timer.
     double timeSpan = 0;
-    std::optional<ObjectPool<RaidHpControl>> m_HpObjectPool;
+    std::unique_ptr<ObjectPool<RaidHpControl>> m_HpObjectPool;
     DungeonController dungeonController;
 };

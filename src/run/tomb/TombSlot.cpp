@@ -38,8 +38,10 @@ void TombSlot::SetInfo(const TombMapUIData& data)
 
 void TombSlot::StartGame()
 {
+    if (!tombData)
+        return;
     if (auto* popup = MonoPopupBehaviour::Create<TombEnterPopup>(TombEnterPopup::Path))
-        popup->SetInfo(tombData.value());
+        popup->SetInfo(*tombData);
 }
 
 void TombListSlot::SetInfo(std::span<const TombMapUIData> tombData)

@@ -1,7 +1,9 @@
 // Rides every stage and every tomb floor, and prints a line of attempts, time and damage for each. With
 // TRUNDLE_STAGE_SHOTS set to a folder, the careful rides leave a picture of every page there.
 
+#include "engine/render/Batcher.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "foundation/scenes/MVSceneManager.h"
 #include "foundation/tables/StageTables.h"
 #include "gamestate/dungeon/DungeonController.h"
@@ -26,6 +28,8 @@ using pilot::RideResult;
 class BalanceTest : public GameTest {
 protected:
     static constexpr int MostAttempts = 3;
+    static constexpr std::size_t MostDrawCalls = 15;
+    static constexpr int FramesBetweenSamples = 30;
 
     // The hit points and the speed are at that level. The one artifact there is adds 15% to the hit points.
     void StartAt(int level, bool withHeartstone = false)
@@ -66,8 +70,16 @@ protected:
     {
         int attempts = 0;
         RideResult result;
+        std::size_t drawCalls = 0;
+        const auto watch = [&, photograph = Photographer(), frames = 0]() mutable {
+            if (++frames % FramesBetweenSamples == 0 && pilot->Popups().size() == 1)
+                drawCalls = std::max(drawCalls, Graphics::Instance().Compose().Batches().size());
+            if (photograph)
+                photograph();
+        };
         while (!result.won && ++attempts <= MostAttempts)
-            result = Ride(pilot::CarefulRider(*pilot, attempts), type, id, Photographer());
+            result = Ride(pilot::CarefulRider(*pilot, attempts), type, id, watch);
+        EXPECT_LE(drawCalls, MostDrawCalls) << IngameDungeonContoller::SelectedDungeonSceneName();
         EXPECT_TRUE(result.won) << IngameDungeonContoller::SelectedDungeonSceneName();
         for (const Ref<Hero>& hero : HeroObjectManager::Instance().GetCurStageHeroes())
             EXPECT_TRUE(hero->m_IsVisited) << IngameDungeonContoller::SelectedDungeonSceneName();

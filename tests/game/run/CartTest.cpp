@@ -1,14 +1,17 @@
 // The cart on its track, and what it touches there.
 
 #include "engine/animation/BoneAnimation.h"
+#include "engine/animation/ParticleSystem.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Format.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Slider.h"
 #include "foundation/resources/MVResource.h"
 #include "run/heroes/HeroObjectManager.h"
 #include "run/hud/InGameUIControl.h"
+#include "run/hud/IngameParticleScript.h"
 #include "run/monsters/MonsterMove.h"
 #include "run/stage/StageManager.h"
 #include "tests/game/run/RunTest.h"
@@ -139,6 +142,28 @@ TEST_F(CartTest, AHitHurtsOnceUntilTheNextPointAndANearMissOnlyStartles)
     EXPECT_NE(model.BoneSprite("eye"), calm);
     EXPECT_EQ(cart.m_nHp, cart.m_HpMax - 30);
     EXPECT_EQ(*crashes, 1);
+}
+
+TEST_F(CartTest, AHerosSymbolAndRealTimeParticlesGoOnDuringAPause)
+{
+    StartInTown();
+    StageInfoData stage = Straight();
+    stage.HeroWayPoints = {{{{"HeroPoint", 14, 5}, "HeroPoint"}}};
+    Ride(stage);
+    Hero& hero = *HeroObjectManager::Instance().GetCurStageHeroes().at(0);
+    pilot->Back();
+
+    hero.m_State = Hero::SymbolState::Success;
+    hero.PlayStateAnim();
+    auto& sparks = *MVResource::Instantiate(nullptr, "Prefab/ScenePrefab/InDungeon/IGEffectInvincibleLoopBlue")
+                        ->GetInChildren<ParticleSystem>();
+    pilot->Seconds(1.9);
+    EXPECT_TRUE(hero.m_IconRender->IsEnabled());
+    EXPECT_EQ(sparks.ParticleCount(), 0U);
+    sparks.GetObject().Add<IngameParticleScript>();
+    pilot->Seconds(0.5);
+    EXPECT_FALSE(hero.m_IconRender->IsEnabled());
+    EXPECT_GT(sparks.ParticleCount(), 0U);
 }
 
 TEST_F(CartTest, TheRunScreenShowsFortyNumbersAtMost)
