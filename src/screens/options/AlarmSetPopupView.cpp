@@ -76,7 +76,7 @@ void AlarmSetPopupView::OnConsent(const corv::ResultAPI& result, const corv::Rem
 {
     NetTaskManager::ShowLoadingIndicator(false);
     if (!result.isSuccess()) {
-        ShowAlert(AlertPath::CommonAlert, result.errorMessage, std::to_string(result.errorCode));
+        ShowAlert(AlertPath::CommonAlert, result.errorMessage, ToText(result.errorCode));
         return;
     }
     spriteNotice->SetActive(consent.isAgreeNotice);

@@ -68,7 +68,8 @@ void OptionPopupView::ShowAccount()
 {
     labelNickname->SetText(CharController().Nickname());
     // The last closing may have cut a logout's connection check short.
-    corvLogoutButton->SetEnabled(true);
+    if (IsPhone())
+        corvLogoutButton->SetEnabled(true);
     const bool isMember = !corv::Auth::getAccount().uid.empty();
     ShowAccountButtons(isMember);
     if (!isMember)
@@ -198,7 +199,7 @@ void OptionPopupView::OnCorvInquiry()
 void OptionPopupView::ShowCorvDialog(corv::CorvDialogType type, Button& pressed)
 {
     pressed.SetEnabled(false);
-    corv::SocialCorv::showCorvDialog(type, std::to_string(ConfigManager::Instance().CorvVid),
+    corv::SocialCorv::showCorvDialog(type, ToText(ConfigManager::Instance().CorvVid),
                                      Bind(&OptionPopupView::onShowCorvDialogCB));
 }
 

@@ -16,9 +16,9 @@ DEFINE_COMPONENT(GiftBoxPopup, objReward, spriteItem, labelAmount, buttonConfirm
 void GiftBoxPopup::OnCreate()
 {
     Base::OnCreate();
-    buttonConfirm->onClick.Add(Bind(&GiftBoxPopup::Hide));
-    buttonOK->onClick.Add(Bind(&GiftBoxPopup::Hide));
-    buttonOpen->onClick.Add(Bind(&GiftBoxPopup::OnButtonOpen));
+    buttonConfirm->onClick.Set(Bind(&GiftBoxPopup::Hide));
+    buttonOK->onClick.Set(Bind(&GiftBoxPopup::Hide));
+    buttonOpen->onClick.Set(Bind(&GiftBoxPopup::OnButtonOpen));
 }
 
 void GiftBoxPopup::SetUI(std::string_view msg)
@@ -31,7 +31,7 @@ void GiftBoxPopup::SetUI(const ItemData& cost, int destTime, Action<int, int> bo
 {
     OnBoxOpen = std::move(boxOpen);
     ShowView(objCoolTime);
-    labelCost->SetText(std::to_string(cost.Count()));
+    labelCost->SetText(ToText(cost.Count()));
     StartRoutine(CountDown(destTime));
 }
 
@@ -39,7 +39,7 @@ void GiftBoxPopup::SetUI(const ItemData& item)
 {
     ShowView(objReward);
     spriteItem->SetSprite(item.ResName());
-    labelAmount->SetText(std::to_string(item.Count()));
+    labelAmount->SetText(ToText(item.Count()));
     Create("Prefab/ScenePrefab/Town/UITreasureBox_open", GetObject());
     SoundManager::Instance().EffectSoundPlay("Sound/Effect/EF_BoxOpen");
 }

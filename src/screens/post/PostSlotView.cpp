@@ -32,7 +32,7 @@ DEFINE_COMPONENT(PostSlotView, itemSprite, itemLabel, timeLabel, receiveButton, 
 
 void PostSlotView::OnCreate()
 {
-    receiveButton->onClick.Add(Bind(&PostSlotView::OnReceiveButton));
+    receiveButton->onClick.Set(Bind(&PostSlotView::OnReceiveButton));
 }
 
 void PostSlotView::SetInfo(PostUIData mail, Action<> setScrollView)

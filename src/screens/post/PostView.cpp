@@ -10,8 +10,8 @@ DEFINE_COMPONENT(PostView, gridView, scrollView, receiveAllButton, refreshButton
 void PostView::OnCreate()
 {
     Base::OnCreate();
-    receiveAllButton->onClick.Add(Bind(&PostView::OnReceiveAll));
-    refreshButton->onClick.Add(Bind(&PostView::OnRefresh));
+    receiveAllButton->onClick.Set(Bind(&PostView::OnReceiveAll));
+    refreshButton->onClick.Set(Bind(&PostView::OnRefresh));
 }
 
 void PostView::OnEnable()

@@ -63,6 +63,11 @@ void QuestSummaryView::OnChange()
     SetSubUI(summary);
 }
 
+std::vector<SubQuestSummaryBoxView*> QuestSummaryView::Heroes() const
+{
+    return gridSubQuest->GetAllInChildren<SubQuestSummaryBoxView>();
+}
+
 void QuestSummaryView::SetMainUI(const QuestSummaryUIData& summary)
 {
     if (questController.GetMainQuestInfo()) {
@@ -78,7 +83,7 @@ void QuestSummaryView::SetMainUI(const QuestSummaryUIData& summary)
 
 void QuestSummaryView::SetSubUI(const QuestSummaryUIData& summary)
 {
-    const auto heroes = gridSubQuest->GetAllInChildren<SubQuestSummaryBoxView>();
+    const auto heroes = Heroes();
     if (summary.SubQuestList.empty()) {
         for (SubQuestSummaryBoxView* hero : heroes)
             MVResource::Destroy(hero->GetObject());

@@ -8,6 +8,7 @@
 
 class Button;
 class Sprite;
+class SubQuestSummaryBoxView;
 
 class QuestSummaryView : public Component {
     COMPONENT(QuestSummaryView, Component)
@@ -18,6 +19,7 @@ public:
     bool QuestNotifyCheck();
     void OnButtonMainQuest();
     void OnChange();
+    std::vector<SubQuestSummaryBoxView*> Heroes() const;
 
     void OnCreate() override;
     void OnStart() override;

@@ -11,21 +11,24 @@
 #include "run/heroes/HeroControl.h"
 #include "screens/quests/QuestNewPopup.h"
 #include "screens/quests/QuestRenewNoticePopup.h"
+#include "screens/quests/QuestSummaryView.h"
 
 namespace {
 
+// Along the street, from the hero's spot.
 constexpr float ArrivalX = -150;
-constexpr double RestSeconds = 5;
+constexpr int StrollLeft = -400;
+constexpr int StrollRight = -180;
+constexpr int StrollStep = 10;
 
-float DrawStrollX()
-{
-    return static_cast<float>(10 * Random::Range(-40, -17));
-}
+// The least distance at which two heroes and their bubbles are both seen whole.
+constexpr float ElbowRoom = 90;
+constexpr double RestSeconds = 5;
 
 } // namespace
 
 DEFINE_COMPONENT(SubQuestSummaryBoxView, buttonBox, textureQuest, spriteCheck, spriteNew, spriteItem, spriteSpeechBox,
-                 spriteGiveup, startPosition, speed, isLive)
+                 spriteGiveup, startPosition, speed, targetPosition, isLive)
 
 void SubQuestSummaryBoxView::OnCreate()
 {
@@ -131,20 +134,38 @@ void SubQuestSummaryBoxView::OnQuestFinished(MVError outcome)
 
 Routine SubQuestSummaryBoxView::MoveIn(bool isNew)
 {
+    targetPosition = Vec3(ArrivalX, 0, 0);
     if (isNew)
-        co_await Move(ArrivalX);
-    GetObject().SetLocalPosition(Vec3(ArrivalX, 0, 0));
+        co_await Move();
+    GetObject().SetLocalPosition(targetPosition);
     spriteSpeechBox->SetActive(true);
     isLive = true;
     while (isLive) {
         co_await Seconds(RestSeconds);
-        const float targetX = DrawStrollX();
-        co_await Move(targetX);
+        targetPosition.x = DrawStrollX();
+        co_await Move();
     }
 }
 
-Routine SubQuestSummaryBoxView::Move(float targetX)
+// The street is too short for each spot to have a stretch of its own, so a hero keeps clear of where the others stand
+// or are going. With no room anywhere he stays.
+float SubQuestSummaryBoxView::DrawStrollX() const
 {
+    std::vector<float> places;
+    for (int x = StrollLeft; x <= StrollRight; x += StrollStep)
+        places.push_back(static_cast<float>(x));
+    if (const auto* corner = GetObject().GetInParents<QuestSummaryView>())
+        for (const SubQuestSummaryBoxView* other : corner->Heroes())
+            if (other != this)
+                std::erase_if(places, [taken = other->SpotX() + other->targetPosition.x - SpotX()](float x) {
+                    return std::abs(x - taken) < ElbowRoom;
+                });
+    return places.empty() ? X() : places[Random::Range(0, static_cast<int>(places.size()))];
+}
+
+Routine SubQuestSummaryBoxView::Move()
+{
+    const float targetX = targetPosition.x;
     const float direction = targetX < X() ? -1 : 1;
     // Measured along the way, so that a long frame cannot carry him past the target and on.
     while ((targetX - X()) * direction > speed * Time::Delta()) {
@@ -160,6 +181,7 @@ Routine SubQuestSummaryBoxView::Move(float targetX)
 Routine SubQuestSummaryBoxView::MoveOut()
 {
     isLive = false;
+    targetPosition = startPosition;
     Walk(-1);
     while (X() > startPosition.x) {
         co_await NextFrame();

@@ -41,11 +41,13 @@ private:
     void OnQuestFinished(MVError outcome);
 
     Routine MoveIn(bool isNew);
-    Routine Move(float targetX);
+    float DrawStrollX() const;
+    Routine Move();
     Routine MoveOut();
     // Turns the model, if there is one, to the left for -1 or the right for 1, and has it walk.
     void Walk(float direction);
     float X() const { return GetObject().LocalPosition().x; }
+    float SpotX() const { return GetObject().Parent()->LocalPosition().x; }
     void SetX(float x);
 
     Ref<Button> buttonBox;
@@ -58,6 +60,8 @@ private:
     // Where he enters and leaves, left of his spot.
     Vec3 startPosition{0};
     float speed = 0;
+    // Where he is going, or where he rests.
+    Vec3 targetPosition{0};
 
     QuestController questController;
     QuestSummarySubUIData uiData;

@@ -1,10 +1,11 @@
 #pragma once
 
+// The popup for one artifact won, as both the bought boxes and the free one open it.
+
 #include "gamestate/artifacts/ArtifactController.h"
 #include "gamestate/shop/GambleResultData.h"
 #include "town/boxes/ArtifactOpenResultPopUp.h"
 
-// Presents one artifact that a box of the shop held, bought or free.
 inline void ShowArtifactResult(const GambleResultData& won, Action<> onClose = {})
 {
     using Popup = ArtifactOpenResultPopUp;

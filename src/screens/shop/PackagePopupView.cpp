@@ -52,7 +52,7 @@ void PackagePopupView::ShowNothing()
 void PackagePopupView::onIAPShopInfoCB(const corv::ResultAPI& result, const corv::IAPShop& shop, int balance)
 {
     corv::Logger::logCallback("PackagePopupView.onIAPShopInfoCB", result);
-    corv::Logger::log("iapShop = " + shop.toString());
+    corv::Logger::log("iapShop = " + (shop.locationCode.empty() ? "null\n" : shop.toString()));
     corv::Logger::log(Format("balance = {0}\n", balance));
     if (!PlatformStore::HasListed(result)) {
         OpenAlertPopup();

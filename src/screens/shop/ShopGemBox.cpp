@@ -41,9 +41,9 @@ void ShopGemBox::SetUI(const ShopGemUIData& data, Action<> onGem, Action<> onNew
 
     spriteIcon->SetSprite(uiData.ResName);
     labelTitle->SetText(TextOf(uiData.ProductName));
-    gemPriceLabel->SetText(std::to_string(uiData.CurrencyCount));
+    gemPriceLabel->SetText(ToText(uiData.CurrencyCount));
     const bool isArtifact = uiData.Category == ShopType::ARTIFACT;
-    labelAmount->SetText((isArtifact ? "x" : "") + std::to_string(uiData.ItemCount));
+    labelAmount->SetText((isArtifact ? "x" : "") + ToText(uiData.ItemCount));
     if (isArtifact)
         RefreshArtifactUI();
 }

@@ -20,7 +20,7 @@ void ShopItemOpenPopUp::SetInfo(const ShopGemUIData& uiData, Action<> purchase)
     titleLabel->SetText(TextOf(uiData.ProductName));
     scriptLabel->SetText(TextOf("SHOP_PURCHASE_CONFIRM", uiData.CurrencyCount));
     itemSprite->SetSprite(uiData.ResName);
-    itemAmountLabel->SetText(std::to_string(uiData.ItemCount));
+    itemAmountLabel->SetText(ToText(uiData.ItemCount));
 }
 
 void ShopItemOpenPopUp::OnPurchaseItem()

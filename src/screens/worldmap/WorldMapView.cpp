@@ -18,7 +18,7 @@ void WorldMapView::SetOpenedCallback(int idNum)
 void WorldMapView::OnEnable()
 {
     Base::OnEnable();
-    onOpenedCallback = Bind([this] { CenterOn(IngameDungeonContoller::LastDungeonNumber()); });
+    onOpenedCallback = Bind(&WorldMapView::CenterOnLastPlayed);
 }
 
 void WorldMapView::RefreshInfo()
@@ -29,7 +29,7 @@ void WorldMapView::RefreshInfo()
             page->SetInfo(dungeonController.GetDungeonUIDataList(dungeon),
                           dungeonController.GetDungeonNaviUIData(dungeon), Pager());
     stageSlotGrid->Reposition();
-    onOpenedCallback();
+    std::exchange(onOpenedCallback, Bind(&WorldMapView::CenterOnLastPlayed))();
 }
 
 void WorldMapView::ClearStageInfo()
@@ -42,6 +42,11 @@ void WorldMapView::CenterOn(int dungeonNumber)
     const std::vector<Object*> pages = stageSlotGrid->SortedChildren();
     if (dungeonNumber >= 1 && dungeonNumber <= std::ssize(pages))
         Pager().CenterAtOnce(*pages[dungeonNumber - 1]);
+}
+
+void WorldMapView::CenterOnLastPlayed()
+{
+    CenterOn(IngameDungeonContoller::LastDungeonNumber());
 }
 
 Routine WorldMapView::OpenStage(int idNum)

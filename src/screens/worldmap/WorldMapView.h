@@ -26,6 +26,7 @@ public:
 private:
     void ClearStageInfo();
     void CenterOn(int dungeonNumber);
+    void CenterOnLastPlayed();
     Routine OpenStage(int idNum);
     CenterOnChild& Pager() const;
 

@@ -2,8 +2,7 @@
 #include "engine/scene/World.h"
 #include "gamestate/inventory/InventoryController.h"
 #include "screens/post/PostSlotView.h"
-#include "tests/game/support/GameTest.h"
-#include "tests/game/support/ShownText.h"
+#include "tests/game/support/WatchedGameTest.h"
 
 #include <fmt/format.h>
 
@@ -13,9 +12,8 @@ using testing::ElementsAre;
 
 constexpr int Day = 24 * 60 * 60;
 
-class Post : public GameTest {
+class Post : public WatchedGameTest {
 protected:
-    bool IsShown(std::string_view target) const { return pilot->Get(target)["visible"].AsBool(); }
     static int Crystals() { return InventoryController().Gem().Count(); }
     static std::size_t Rows() { return World::FindAllComponents<PostSlotView>().size(); }
 
@@ -111,6 +109,29 @@ TEST_F(Post, AGiftThatCannotBePaidForGivesAMessage)
     }
     Do("tap GiftBoxPopup.closeButton");
     EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView"));
+}
+
+TEST_F(Post, ARefusedMailOrGiftCostsNothing)
+{
+    Launch({.player = "midgame"});
+    EnterTown();
+    OpenMailbox();
+    const std::size_t waiting = Rows();
+    Refuse("TransferPostItem");
+    Tap("PostSlotView[0].receiveButton");
+    Tap("NetworkAlertPopUp.resetButton");
+    EnterTown();
+    OpenMailbox();
+    EXPECT_EQ(Rows(), waiting);
+    pilot->Back();
+
+    TakeFreeGift();
+    const int crystals = Crystals();
+    Refuse("TryGamble");
+    Tap("GiftBoxPopup.buttonOpen");
+    pilot->Until("NetworkAlertPopUp.resetButton");
+    EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "GiftBoxPopup", "GiftBoxPopup", "NetworkAlertPopUp"));
+    EXPECT_EQ(Crystals(), crystals);
 }
 
 class DailyReward : public Post, public testing::WithParamInterface<const char*> {};

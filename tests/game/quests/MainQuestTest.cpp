@@ -4,8 +4,7 @@
 #include "gamestate/quests/QuestController.h"
 #include "gamestate/shop/ShopController.h"
 #include "screens/quests/QuestSlotBox.h"
-#include "tests/game/support/GameTest.h"
-#include "tests/game/support/ShownText.h"
+#include "tests/game/support/WatchedGameTest.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -16,7 +15,7 @@ namespace {
 
 constexpr int FirstStage = 20001;
 
-class MainQuest : public GameTest {
+class MainQuest : public WatchedGameTest {
 protected:
     // A well-stocked player in the town, at that quest of the line.
     void Begin(int order, int clearedDungeons = 99, int abilityLevel = 9)
@@ -72,7 +71,6 @@ protected:
         return *pilot::Target::Require("QuestSlotBox[0]").GetObject().Get<QuestSlotBox>();
     }
     static int Order() { return QuestController().GetCurrentQuestOrder(); }
-    static bool IsShown(std::string_view target) { return pilot::Target::Require(target).IsVisible(); }
 };
 
 TEST_F(MainQuest, OneThatIsMetOpensWithTheTownAndPaysAfterItsKeyIsShown)
@@ -92,6 +90,23 @@ TEST_F(MainQuest, OneThatIsMetOpensWithTheTownAndPaysAfterItsKeyIsShown)
     EXPECT_FALSE(pilot::Target::Require("QuestNewPopup.buttonComplete").IsReady());
     EXPECT_TRUE(IsShown("QuestSummaryView.spriteQuestion"));
     ExpectServerAgrees();
+}
+
+TEST_F(MainQuest, ARefusedHandInPaysNothingAndCanBeTriedAgain)
+{
+    Begin(8, 1);
+    Refuse("ClearMainQuest");
+    Tap("QuestNewPopup.buttonComplete");
+    pilot->Until("NetworkAlertPopUp.resetButton");
+    EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "QuestNewPopup", "NetworkAlertPopUp"));
+    EXPECT_EQ(Order(), 8);
+
+    Refuse({});
+    Tap("NetworkAlertPopUp.resetButton");
+    EnterTown();
+    HandIn();
+    Tap("KeyRewardEffect.clickPanel");
+    EXPECT_EQ(Order(), 9);
 }
 
 TEST_F(MainQuest, TheSecondIsMetThroughItsShortcutAndIsFollowedByTheStarterPackage)

@@ -1,7 +1,11 @@
 #include "foundation/config/ConfigManager.h"
 #include "gamestate/inventory/InventoryController.h"
 #include "gamestate/quests/QuestController.h"
+#include "screens/quests/QuestSummaryView.h"
+#include "screens/quests/SubQuestSummaryBoxView.h"
 #include "tests/game/support/GameTest.h"
+
+#include <set>
 
 using testing::ElementsAre;
 
@@ -160,6 +164,33 @@ TEST_F(SideQuest, FourHeroesTakeASpotEachAndCanAllBeReached)
         pilot->Tap(hero + ".buttonBox");
         Do("until QuestNewPopup.closeButton \n tap QuestNewPopup.closeButton");
     }
+}
+
+TEST_F(SideQuest, NoHeroRestsInFrontOfAnother)
+{
+    Begin(0, 15);
+    pilot->Seconds(10);
+    const auto heroes = Hero().GetInParents<QuestSummaryView>()->Heroes();
+    ASSERT_EQ(heroes.size(), 4);
+    std::vector<std::set<float>> restedAt(heroes.size());
+    for (int second = 0; second < 90; ++second) {
+        std::vector<float> before;
+        before.reserve(heroes.size());
+        for (const auto* hero : heroes)
+            before.push_back(hero->GetObject().Position().x);
+        pilot->Seconds(1);
+        std::set<float> resting;
+        for (std::size_t i = 0; i < heroes.size(); ++i) {
+            const float x = heroes[i]->GetObject().Position().x;
+            if (x != before[i])
+                continue;
+            for (const float other : resting)
+                ASSERT_GE(std::abs(x - other), 90) << "after " << second << " s";
+            resting.insert(x);
+            restedAt[i].insert(x);
+        }
+    }
+    EXPECT_THAT(restedAt, testing::Each(testing::SizeIs(testing::Ge(3))));
 }
 
 } // namespace

@@ -228,4 +228,16 @@ TEST_F(OptionsTest, NothingOfOnePlayerIsLeftInTheOthersTown)
     EXPECT_NE(CharController::ProfileImage(), "");
 }
 
+TEST_F(OptionsTest, NoChoiceIsOfferedWhenTheServerWillNotDescribeTheOtherAccount)
+{
+    BecomeASecondPlayer();
+    Refuse("GetExistingUserInfo");
+    AskToLink();
+    pilot->Until("NetworkAlertPopUp.resetButton");
+    EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "OptionPopupView", "NetworkAlertPopUp"));
+    Tap("NetworkAlertPopUp.resetButton");
+    EnterTown();
+    EXPECT_EQ(pilot->Text("TownMainView.userNameLabel"), "Second");
+}
+
 } // namespace
