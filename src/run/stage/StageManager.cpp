@@ -125,6 +125,7 @@ Vec3 StageManager::GetHeroPosition(int number) const
 std::vector<int> StageManager::GetHeroLocationList() const
 {
     std::vector<int> numbers;
+    numbers.reserve(m_DicHeroWayPoint.size());
     for (const Vec3& position : m_DicHeroWayPoint)
         numbers.push_back(static_cast<int>(std::ranges::find(m_DicHeroWayPoint, position) - m_DicHeroWayPoint.begin()));
     return numbers;
