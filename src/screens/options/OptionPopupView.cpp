@@ -109,7 +109,7 @@ void OptionPopupView::OnButtonEnglish()
     AskForLanguage("en");
 }
 
-void OptionPopupView::AskForLanguage(std::string language)
+void OptionPopupView::AskForLanguage(const std::string& language)
 {
     // The tap has moved the toggles, but the language is the old one until the player agrees.
     ShowLanguage();

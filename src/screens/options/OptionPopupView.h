@@ -38,7 +38,7 @@ private:
 
     void OnButtonKorean();
     void OnButtonEnglish();
-    void AskForLanguage(std::string language);
+    void AskForLanguage(const std::string& language);
     void ChangeLanguage(const std::string& language);
     void ShowLanguage();
     static void LeaveForTitle();

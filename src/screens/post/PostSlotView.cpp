@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr std::int64_t SecondsPerDay = 24 * 60 * 60;
+constexpr int SecondsPerDay = 24 * 60 * 60;
 
 // The currencies that mail usually carries have texts of their own.
 std::string NameOf(const PostUIData& mail)

@@ -172,9 +172,11 @@ void QuestNewPopup::GiveUpThisQuest()
 
 void QuestNewPopup::ShowCompletePopup(bool isLastQuest)
 {
-    const MainQuestUIData quest = questController.GetMainQuestInfo().value();
+    const auto quest = questController.GetMainQuestInfo();
+    if (!quest)
+        return;
     std::vector<int> stageIds;
-    for (const RewardData& reward : quest.RewardList)
+    for (const RewardData& reward : quest->RewardList)
         if (reward.Type() == RewardData::RewardType::StageKey)
             stageIds.push_back(reward.IDNum());
 
@@ -184,7 +186,7 @@ void QuestNewPopup::ShowCompletePopup(bool isLastQuest)
             Hide();
     });
     if (auto* thanks = Create<QuestCompletePopup>(QuestCompletePopup::Path, next))
-        thanks->SetInfo(quest);
+        thanks->SetInfo(*quest);
 }
 
 void QuestNewPopup::ShowKeyRewardPopup(std::vector<int> stageIds)

@@ -35,7 +35,7 @@ void ShopGemBox::SetUI(const ShopGemUIData& data, Action<> onGem, Action<> onNew
     gemPriceObj->SetActive(!isStoreProduct);
     spriteIcon->SetActive(!isStoreProduct);
     if (isStoreProduct) {
-        SetGemUI(uiData.IAPProduct.value());
+        SetGemUI(uiData.IAPProduct.value_or(corv::IAPProduct()));
         return;
     }
 
@@ -48,8 +48,9 @@ void ShopGemBox::SetUI(const ShopGemUIData& data, Action<> onGem, Action<> onNew
         RefreshArtifactUI();
 }
 
-void ShopGemBox::SetGemUI(const corv::IAPProduct& product)
+void ShopGemBox::SetGemUI(corv::IAPProduct shown)
 {
+    product = std::move(shown);
     labelTitle->SetText(product.title);
     labelPrice->SetText(product.displayPrice);
     labelAmount->SetText(product.description);
@@ -95,7 +96,7 @@ void ShopGemBox::OnButtonPurchase()
 {
     if (uiData.Category == ShopType::GEM) {
         NetTaskManager::ShowLoadingIndicator(true);
-        corv::IAP::purchase(uiData.IAPProduct->gamePid, Bind(&ShopGemBox::onIAPPurchaseCB));
+        corv::IAP::purchase(product.gamePid, Bind(&ShopGemBox::onIAPPurchaseCB));
     } else if (uiData.Category != ShopType::ARTIFACT) {
         if (auto* question = MonoPopupBehaviour::Create<ShopItemOpenPopUp>(ShopItemOpenPopUp::Path))
             question->SetInfo(uiData, Bind(&ShopGemBox::OnPurchaseItem));

@@ -25,7 +25,7 @@ public:
     void OnCreate() override;
 
 private:
-    void SetGemUI(const corv::IAPProduct& product);
+    void SetGemUI(corv::IAPProduct shown);
     // An artifact box's price, or the tickets that open it for nothing.
     void RefreshArtifactUI();
     // How many tickets the player holds that open this box.
@@ -66,6 +66,7 @@ private:
 
     ShopController shopController;
     ShopGemUIData uiData;
+    corv::IAPProduct product;
     std::string imageUrl;
     // The results of the present purchase that have been shown.
     int artifactPackCount = 0;

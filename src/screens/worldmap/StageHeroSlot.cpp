@@ -49,7 +49,7 @@ void StageHeroSlot::OnStageCallback()
 
 void StageHeroSlot::RefreshUI()
 {
-    SetInfo(DungeonController().GetStageInfo(StageID()).value());
+    SetInfo(DungeonController().GetStageInfo(StageID()).value_or(stageInfo));
 }
 
 void StageHeroSlot::OnCreate()

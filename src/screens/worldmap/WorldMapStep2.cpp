@@ -26,7 +26,7 @@ void WorldMapStep2::Open(const DungeonUIData& info, Action<> onClose)
 
 void WorldMapStep2::SetInfo(const DungeonUIData& info)
 {
-    stageInfo = dungeonController.GetStageInfo(info.IdNum).value();
+    stageInfo = dungeonController.GetStageInfo(info.IdNum).value_or(info);
     const StageSelectHeroUIData stage = dungeonController.GetStageSelectHeroUIData(stageInfo.IdNum);
     requireEnergy = stage.energy;
 

@@ -52,12 +52,10 @@ void WorldMapView::CenterOnLastPlayed()
 Routine WorldMapView::OpenStage(int idNum)
 {
     co_await EndOfFrame();
-    for (StageHeroSlot* entry : stageSlotGrid->GetObject().GetAllInChildren<StageHeroSlot>()) {
-        if (entry->StageID() == idNum) {
-            CenterOn(dungeonController.GetStageInfo(idNum).value().DungeonNum);
-            entry->OnStageCallback();
-            break;
-        }
+    const auto entries = stageSlotGrid->GetObject().GetAllInChildren<StageHeroSlot>();
+    if (const auto entry = std::ranges::find(entries, idNum, &StageHeroSlot::StageID); entry != entries.end()) {
+        CenterOn((*entry)->GetObject().GetInParents<DungeonSlot>()->DungeonNum());
+        (*entry)->OnStageCallback();
     }
 }
 
