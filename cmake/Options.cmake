@@ -1,4 +1,5 @@
 option(TRUNDLE_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(TRUNDLE_FUZZ "Instrument for libFuzzer; needs clang" OFF)
 option(TRUNDLE_WERROR "Treat warnings as errors" OFF)
 
 if(NOT CMAKE_BUILD_TYPE)
@@ -24,6 +25,13 @@ if(TRUNDLE_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(TRUNDLE_FUZZ)
+    # Edges alone are followed: the seeds hold the keys and numbers that tracing comparisons would slowly find.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,stack-depth,indirect-calls)
+    # Without a time stamp in the precompiled header, ccache knows it again in a new build folder.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 find_program(CCACHE ccache)

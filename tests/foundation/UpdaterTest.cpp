@@ -169,7 +169,10 @@ TEST_F(Updater, RefusesAManifestThatReachesBeyondTheContent)
 TEST_F(Updater, AManifestThatDoesNotParseIsAFailedFetch)
 {
     EXPECT_FALSE(Check()) << "not found";
-    for (const char* body : {"", "<html>", "null", "{}", R"({"Version":1,"files":[{"size":"big"}]})"}) {
+    for (const char* body :
+         {"", "<html>", "null", "{}", R"({"Version":1,"files":[{"size":"big"}]})",
+          R"({"Version":1,"files":[{"name":"a","size":-2}]})",
+          R"({"Version":1,"files":[{"name":"a","size":9223372036854775807},{"name":"b","size":1}]})"}) {
         server.Serve("/cdn/version", {body});
         EXPECT_FALSE(Check()) << body;
     }

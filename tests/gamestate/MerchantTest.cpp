@@ -1,11 +1,15 @@
 #include "engine/core/Time.h"
-#include "gamestate/artifacts/ArtifactManager.h"
+#include "foundation/popups/MonoPopupBehaviour.h"
+#include "gamestate/artifacts/ArtifactController.h"
 #include "gamestate/dungeon/DungeonController.h"
+#include "gamestate/inventory/InventoryController.h"
 #include "gamestate/merchant/CharController.h"
 #include "gamestate/post/PostController.h"
 #include "gamestate/quests/QuestController.h"
 #include "gamestate/shop/ShopController.h"
 #include "tests/gamestate/GameStateFixture.h"
+
+#include <climits>
 
 using testing::ElementsAre;
 using namespace TypeCurrency;
@@ -112,6 +116,74 @@ TEST_F(Merchant, AMissingUserIsNoErrorButAnIncompleteLoginIs)
     EXPECT_TRUE(IsAlertShown());
     EXPECT_EQ(Held(Gold), 0);
     EXPECT_THAT(results, ElementsAre(false));
+}
+
+TEST_F(Merchant, ALevelThatTheTablesLackIsAnAlertAndChangesNothing)
+{
+    const auto& top = MV::Table::CharLevelTableLoader::Instance().ToList().back();
+    const auto login = [] { CharController().GetUserInfoTask({}); };
+    const auto player = [](int hpLevel, int inventoryLevel, std::string_view more = "") {
+        return fmt::format(R"({{"mainQuestData": {{}}, "postDataGroup": [], "tombData": {{}}, {}
+            "remainingResetTimestamp": {{}}, "freeGambleDataGroup": [{{}}, {{}}],
+            "userData": {{"hp_level": {}, "inventory_level": {}, "speed_level": 1, "sale_bonus_level": 1,
+                          "potion_storage_level": 1}}}})",
+                           more, hpLevel, inventoryLevel);
+    };
+    const std::pair<void (*)(), std::string> cases[] = {
+        {login, player(top.level + 1, 1)},
+        {login, player(1, 0)},
+        {login, player(1, 1, R"("artifactDataGroup": [{"id": 30001, "level": 3}],)")},
+        {login, player(1, 1, R"("stageDataGroup": [{"id": 20001, "level": 2147483647}],)")},
+        {[] { InventoryController().UpgradeLevel({}); }, R"({"usedAssetData": {}, "level": 3})"},
+        {[] { CharController().UpgradeMerchat({}, CharLevelUpType::SPEED); },
+         R"({"usedAssetData": {}, "merchantAbilityType": 1})"},
+        {[] { ArtifactController().ArtifactLevelUp(Shield, {}); },
+         R"({"usedAssetData": {}, "upgradedArtifactData": {"id": 30001}})"}};
+
+    Answer(player(top.level, 1, R"("artifactDataGroup": [{"id": 30001, "level": 2}],)"));
+    login();
+    Exchange();
+    Inventory().Add(Gold, 100);
+    for (const auto& [send, answer] : cases) {
+        SCOPED_TRACE(answer);
+        ASSERT_FALSE(IsAlertShown());
+        Answer(answer);
+        send();
+        Exchange();
+        ASSERT_TRUE(IsAlertShown());
+        EXPECT_EQ(CharController().HP(), top.hp);
+        EXPECT_EQ(Inventory().Max(), 10);
+        EXPECT_EQ(ArtifactController().GetArtifactStat(Amulet), 25);
+        MonoPopupBehaviour::PopupList().back()->GetObject().Destroy();
+        game.Frames();
+    }
+}
+
+TEST_F(Merchant, CountsAndTimesAtTheirTypesLimitsDoNotWrapRound)
+{
+    game.clock->Advance(500);
+    Login(R"({
+        "inventoryData": [{"item_uid": 1, "item_id": 1101, "item_count": 2147483647},
+                          {"item_uid": 2, "item_id": 1101, "item_count": 2}],
+        "stageCountDataGroup": [{"stage_id": 20001, "stage_clear_count": 2147483647},
+                                {"stage_id": 20002, "stage_clear_count": 2}],
+        "freeGambleDataGroup": [{"type": 1, "remaining_timestamp": 2147483647}, {"type": 2}],
+        "subQuestDataGroup": [{"uid": 5, "quest_id": 7, "state": 3, "state_timestamp": -2147483648}],
+        "artifactDataGroup": [{"id": 30001, "level": 1, "count": 2147483647}],
+        "postDataGroup": [{"uid": 9, "item_id": 102, "remaining_timestamp": 9223372036854775807}]})");
+    Answer(R"({"gambleResult": [{"itemId": 30001, "itemCount": 2147483647},
+                                                          {"itemId": 30001, "itemCount": 1}]})");
+    ShopController().PurchaseArtifact(ShopController().GetShopSlotData(ShopType::ARTIFACT).at(0), {});
+    Exchange();
+
+    EXPECT_EQ(Held(Ore), INT_MAX);
+    EXPECT_TRUE(Inventory().IsFull());
+    EXPECT_EQ(QuestManager::Instance().GetValue(QuestType::AnyStageClear), INT_MAX);
+    EXPECT_EQ(CharController().NextChargeGiftBoxTicketSeconds(), INT_MAX);
+    EXPECT_TRUE(QuestManager::Instance().GetSubQuest(5)->IsRenewable());
+    EXPECT_EQ(ArtifactManager::Instance().GetArtifact(Amulet)->LvUpCount(), INT_MAX);
+    EXPECT_EQ(ShopController().GetNewArtifact().at(1).SumCount, INT_MAX);
+    EXPECT_GT(PostController().GetPostUIDic().at(0).TimeStamp, Time::Real());
 }
 
 TEST_F(Merchant, MailMovesIntoTheInventoryAsTheServerSays)

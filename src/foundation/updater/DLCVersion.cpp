@@ -24,6 +24,9 @@ void ReadJson(const Json& json, DLCVersion& manifest)
     manifest.SetVersion(FromJson<int>(json["Version"]));
     FromJson(json["dir"], manifest.dir);
     FromJson(json["files"], manifest.files);
+    for (const DLCFile& file : manifest.files)
+        if (!std::in_range<std::uint32_t>(file.size))
+            throw JsonError("the size of " + file.name + " is not that of a download");
 }
 
 Json WriteJson(const DLCVersion& manifest)

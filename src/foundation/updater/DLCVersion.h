@@ -40,6 +40,6 @@ private:
     int version = 0;
 };
 
-// Throws JsonError for anything that has no "Version" or no "files".
+// Throws JsonError for anything that has no "Version" or no "files", and for a size below 0 or of 4 GiB or more.
 void ReadJson(const Json& json, DLCVersion& manifest);
 Json WriteJson(const DLCVersion& manifest);

@@ -167,6 +167,9 @@ void ArtifactController::ArtifactLevelUp(int id, Action<> completePopUp)
 void ArtifactController::OnLevelUpSuccess(const UpgradeArtifactResPacket& answer)
 {
     const UpgradeArtifactResData& upgrade = answer.returnData;
+    if (const ArtifactData* artifact = Artifacts().GetArtifact(upgrade.upgradedArtifactData.id);
+        artifact && !ArtifactLvUpTableLoader::Instance().GetInfo(artifact->Level() + 1))
+        return ShowNetworkAlert({.code = NetErrorCode::INVALID_DATA});
     Artifacts().LevelUp(upgrade.upgradedArtifactData.id);
     Artifacts().SetArtifactCount(upgrade.upgradedArtifactData.id, upgrade.upgradedArtifactData.count);
     InventoryManager::Instance().Remove(upgrade.usedAssetData.id, upgrade.usedAssetData.count);

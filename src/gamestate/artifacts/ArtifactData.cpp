@@ -7,7 +7,7 @@ ArtifactData::ArtifactData(const MV::Table::ArtifactTableInfo& row)
 
 void ArtifactData::SetNetData(const ArtifactNetData& data)
 {
-    level = data.level;
+    level = std::max(data.level, 1);
     lvupCount = data.count;
     isEquip = {};
     isAcquired = lvupCount > 0 || level > 1;

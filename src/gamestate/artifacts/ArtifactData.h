@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Capped.h"
 #include "foundation/bases/ToStringBase.h"
 #include "foundation/tables/ArtifactTables.h"
 #include "serverlink/packets/NetData.h"
@@ -36,7 +37,7 @@ public:
     void SetStat(float value) { stat = value; }
     void SetLvUpCount(int count) { lvupCount = count; }
     void SetLvUpCount() { ++lvupCount; }
-    void AddLvUpCount(int count) { lvupCount += count; }
+    void AddLvUpCount(int count) { lvupCount = CappedSum(lvupCount, count); }
     void AcquireArtifact() { isAcquired = true; }
     // Takes the level and the pieces from the login answer, and leaves the artifact unequipped.
     void SetNetData(const ArtifactNetData& data);

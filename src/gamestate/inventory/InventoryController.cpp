@@ -93,6 +93,8 @@ void InventoryController::UpgradeLevel(Action<MVError> onComplete)
 void InventoryController::OnUpgradeSuccess(const UpgradeInventoryResPacket& answer)
 {
     const UpgradeInventoryResData& upgrade = answer.returnData;
+    if (!InventoryTableLoader::Instance().GetInfo(upgrade.level))
+        return ShowNetworkAlert({.code = NetErrorCode::INVALID_DATA});
     Inventory().Remove(upgrade.usedAssetData.id, upgrade.usedAssetData.count);
     Inventory().SetLevel(upgrade.level);
     OnUpgradeComplete(MVError::Success);

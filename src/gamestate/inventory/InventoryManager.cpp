@@ -1,5 +1,6 @@
 #include "gamestate/inventory/InventoryManager.h"
 
+#include "engine/core/Capped.h"
 #include "engine/core/Format.h"
 #include "foundation/config/SuspendManager.h"
 #include "gamestate/common/Lookup.h"
@@ -122,7 +123,7 @@ int InventoryManager::CountOf(int idNum) const
     int total = 0;
     for (const auto& item : itemDic)
         if (item->IdNum() == idNum)
-            total += item->Count();
+            total = CappedSum(total, item->Count());
     return total;
 }
 
@@ -137,7 +138,7 @@ int InventoryManager::Count() const
     int units = 0;
     for (const auto& item : itemDic)
         if (!item->IsCurrency())
-            units += item->Count();
+            units = CappedSum(units, item->Count());
     return units;
 }
 

@@ -1,5 +1,7 @@
 #include "gamestate/inventory/ItemData.h"
 
+#include "engine/core/Capped.h"
+
 ItemData::ItemData(const MV::Table::ItemTableInfo& row, int count, std::int64_t uid)
     : uid(uid != 0 ? uid : row.IDNum), idNum(row.IDNum), count(count), max(row.iBundle), category(row.eCategory),
       resName(row.strResName)
@@ -9,7 +11,7 @@ bool ItemData::Decrease(int n)
 {
     if (count < n)
         return false;
-    count -= n;
+    count = CappedDifference(count, n);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Capped.h"
 #include "foundation/bases/ToStringBase.h"
 #include "foundation/tables/ItemTables.h"
 
@@ -20,9 +21,9 @@ public:
     const std::string& ResName() const { return resName; }
     bool IsCurrency() const { return SharesCategory(category, ItemCategoryType::Currency); }
 
-    bool IsPossibleIncrease(int n) const { return n <= max - count; }
+    bool IsPossibleIncrease(int n) const { return std::int64_t{count} + n <= max; }
     // What exceeds the stack's limit is lost.
-    void Increase(int n) { count = IsPossibleIncrease(n) ? count + n : max; }
+    void Increase(int n) { count = IsPossibleIncrease(n) ? CappedSum(count, n) : max; }
     // False, and no change, when the record holds less.
     bool Decrease(int n);
 

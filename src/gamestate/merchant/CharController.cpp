@@ -67,6 +67,8 @@ void CharController::OnUpgradeSuccess(const UpgradeMerchantResPacket& answer)
 {
     const UpgradeMerchantResData& upgrade = answer.returnData;
     const auto type = static_cast<CharLevelUpType>(upgrade.merchantAbilityType);
+    if (const int level = Merchant().LevelOf(type); level != 0 && !CharLevelTableLoader::Instance().GetInfo(level + 1))
+        return ShowNetworkAlert({.code = NetErrorCode::INVALID_DATA});
     InventoryManager::Instance().Remove(upgrade.usedAssetData.id, upgrade.usedAssetData.count);
     Merchant().CharLevelUp(type);
     OnUpgradeCompletePopup(upgrade.abilityLevel, type);

@@ -1,6 +1,8 @@
 // The device keeps no game state: at each login one command fetches all of it, and this pours it into the managers.
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "foundation/tables/Tables.h"
 #include "gamestate/artifacts/ArtifactManager.h"
 #include "gamestate/dungeon/DungeonController.h"
 #include "gamestate/dungeon/DungeonManager.h"
@@ -14,6 +16,25 @@
 namespace {
 
 constexpr std::size_t FreeArtifactBoxEntry = 1;
+
+// The rules and the screens look these levels up, and could not go on without their rows. Stages and artifacts that the
+// tables lack are passed over anyway.
+bool KnowsLevels(const GetUserInfoResData& data)
+{
+    using namespace MV::Table;
+    const UserNetData& user = data.userData;
+    for (const int level : {user.hp_level, user.speed_level, user.sale_bonus_level, user.potion_storage_level})
+        if (!CharLevelTableLoader::Instance().GetInfo(level))
+            return false;
+    for (const ArtifactNetData& artifact : data.artifactDataGroup)
+        if (ArtifactTableLoader::Instance().GetInfo(artifact.id) && artifact.level != 0 &&
+            !ArtifactLvUpTableLoader::Instance().GetInfo(artifact.level))
+            return false;
+    for (const StageNetData& stage : data.stageDataGroup)
+        if (StageInfoTableLoader::Instance().GetInfo(stage.id) && stage.level > DungeonController::DungeonMaxLevel)
+            return false;
+    return InventoryTableLoader::Instance().GetInfo(user.inventory_level) != nullptr;
+}
 
 void SetDailyReward(CharManager& merchant, const std::optional<ReceivedDailyEventData>& reward)
 {
@@ -36,6 +57,10 @@ void CharController::GetUserInfoTask(Action<bool> callback)
 
 void CharController::OnGetUserInfoSuccess(const GetUserInfoResPacket& answer)
 {
+    if (!KnowsLevels(answer.returnData)) {
+        Log::Error("the player has a level that the tables lack");
+        return ShowNetworkAlert({.code = NetErrorCode::INVALID_DATA});
+    }
     SetUserInfo(answer);
     OnCompleteCallback(true);
 }

@@ -1,5 +1,6 @@
 #include "gamestate/post/PostController.h"
 
+#include "engine/core/Capped.h"
 #include "engine/core/Time.h"
 #include "gamestate/common/Lookup.h"
 #include "gamestate/inventory/InventoryManager.h"
@@ -7,7 +8,7 @@
 
 void PostController::SetPost(int productID, std::int64_t uid, std::int64_t timeStamp, int count, int messageType) const
 {
-    const std::int64_t deadline = timeStamp + static_cast<std::int64_t>(Time::Real());
+    const std::int64_t deadline = CappedSum(timeStamp, static_cast<std::int64_t>(Time::Real()));
     if (const auto* item = MV::Table::ItemTableLoader::Instance().GetInfo(productID))
         PostManager::Instance().SetPostItem(PostData(*item, uid, deadline, count, messageType));
 }

@@ -65,7 +65,7 @@ void QuestManager::SetAchievementData(std::span<const stageCountNetData> datas)
         IncreaseValue(QuestType::AnyStageClear, 0, stage.stage_clear_count);
         if (stage.quest_stage_clear_count > 0) {
             ClonePair(QuestType::StageClear, stage.stage_id, stage.quest_stage_clear_count);
-            clearsInQuest += stage.quest_stage_clear_count;
+            clearsInQuest = CappedSum(clearsInQuest, stage.quest_stage_clear_count);
         }
     }
     if (clearsInQuest > 0)
@@ -141,7 +141,7 @@ void QuestManager::CancelSubQuest(const CanceledSubQuestNetData& data, std::int6
 {
     constexpr int SafetySeconds = 1;
     if (SubQuestData* quest = GetSubQuest(data.uid)) {
-        quest->GiveUp(static_cast<int>(serverTimestamp - data.state_timestamp) - SafetySeconds);
+        quest->GiveUp(CappedDifference(CappedDifference(serverTimestamp, data.state_timestamp), SafetySeconds));
         onChange();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Action.h"
+#include "engine/core/Capped.h"
 #include "foundation/bases/DataManager.h"
 #include "gamestate/quests/MainQuestData.h"
 #include "gamestate/quests/SubQuestData.h"
@@ -31,11 +32,17 @@ public:
     // value when the current quest began. An absent one of either reads as 0.
     int GetValue(QuestType type, int id = 0) const;
     int GetCloneValue(QuestType type, int id = 0) const;
-    int GetProgress(QuestType type, int id = 0) const { return GetValue(type, id) - GetCloneValue(type, id); }
+    int GetProgress(QuestType type, int id = 0) const
+    {
+        return CappedDifference(GetValue(type, id), GetCloneValue(type, id));
+    }
     void SetValue(QuestType type, int id, int n) { achievementTable[{type, id}] = n; }
-    void IncreaseValue(QuestType type, int id, int n) { achievementTable[{type, id}] += n; }
+    void IncreaseValue(QuestType type, int id, int n) { SetValue(type, id, CappedSum(GetValue(type, id), n)); }
     // Makes the baseline such that the progress is `d`, unless there is one already.
-    void ClonePair(QuestType type, int id, int d) { baselines.try_emplace({type, id}, GetValue(type, id) - d); }
+    void ClonePair(QuestType type, int id, int d)
+    {
+        baselines.try_emplace({type, id}, CappedDifference(GetValue(type, id), d));
+    }
     void RemoveClonePair(QuestType type, int id = 0) { baselines.erase({type, id}); }
     void RemoveAllClonePairs() { baselines.clear(); }
     // The login fill. The server counts stage clears only; all other counters start from 0 again.

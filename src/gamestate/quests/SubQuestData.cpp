@@ -1,5 +1,6 @@
 #include "gamestate/quests/SubQuestData.h"
 
+#include "engine/core/Capped.h"
 #include "engine/core/Time.h"
 #include "foundation/config/ConfigManager.h"
 #include "gamestate/common/Lookup.h"
@@ -34,7 +35,7 @@ SubQuestData::SubQuestData(const SubQuestNetData& record, std::span<const SubQue
     switch (state) {
     case SubQuestState::Active: Resume(members); break;
     case SubQuestState::Completed: Complete(); break;
-    case SubQuestState::GivenUp: GiveUp(static_cast<int>(serverTime - record.state_timestamp)); break;
+    case SubQuestState::GivenUp: GiveUp(CappedDifference(serverTime, record.state_timestamp)); break;
     default: break;
     }
 }
@@ -64,7 +65,8 @@ void SubQuestData::Complete()
 void SubQuestData::GiveUp(int secondsAgo)
 {
     state = SubQuestState::GivenUp;
-    lastRenewSeconds = NextRealSecond() + ConfigManager::Instance().Option()->refreshQuestSec - secondsAgo;
+    lastRenewSeconds =
+        CappedDifference(NextRealSecond() + ConfigManager::Instance().Option()->refreshQuestSec, secondsAgo);
 }
 
 void SubQuestData::Resume(std::span<const SubQuestMemberNetData> members)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Capped.h"
 #include "foundation/bases/ToStringBase.h"
 #include "gamestate/artifacts/ArtifactData.h"
 
@@ -8,8 +9,9 @@ struct GambleResultData : ToStringBase {
     GambleResultData() = default;
     // `artifact` is as it was before the box, and `wonSoFar` counts its pieces in this box up to and with this result.
     GambleResultData(const ArtifactData& artifact, int count, int wonSoFar)
-        : IdNum(artifact.IdNum()), SumCount(artifact.LvUpCount() + wonSoFar), Count(count), ResName(artifact.ResName()),
-          Name(artifact.Name()), Level(artifact.Level()), IsAcquipred(artifact.IsAcquired())
+        : IdNum(artifact.IdNum()), SumCount(CappedSum(artifact.LvUpCount(), wonSoFar)), Count(count),
+          ResName(artifact.ResName()), Name(artifact.Name()), Level(artifact.Level()),
+          IsAcquipred(artifact.IsAcquired())
     {}
 
     int IdNum = 0;

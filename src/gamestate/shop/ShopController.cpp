@@ -97,9 +97,12 @@ void ShopController::WinArtifacts(std::span<const GambleResult> results)
     // All are described before any is counted, so that each tells whether the artifact was owned before the box.
     ArtifactManager& artifacts = ArtifactManager::Instance();
     std::map<int, int> wonSoFar;
-    for (const GambleResult& result : results)
+    for (const GambleResult& result : results) {
+        int& won = wonSoFar[result.itemId];
+        won = CappedSum(won, result.itemCount);
         if (const ArtifactData* artifact = artifacts.GetArtifact(result.itemId))
-            Shop().AddData(GambleResultData(*artifact, result.itemCount, wonSoFar[result.itemId] += result.itemCount));
+            Shop().AddData(GambleResultData(*artifact, result.itemCount, won));
+    }
     for (const GambleResult& result : results)
         artifacts.AddArtifactCount(result.itemId, result.itemCount);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Capped.h"
 #include "engine/data/Fields.h"
 
 #include <cstdint>
@@ -135,7 +136,7 @@ struct FreeGambleNetData {
     int curTime = 0; // the real-time clock when the answer was read; never on the wire
 
     // When the next free draw is due on the real-time clock, or 0 when none is awaited.
-    int DesTimestamp() const { return remaining_timestamp > 0 ? remaining_timestamp + curTime : 0; }
+    int DesTimestamp() const { return remaining_timestamp > 0 ? CappedSum(remaining_timestamp, curTime) : 0; }
 };
 
 struct UserNetData {

@@ -1,5 +1,7 @@
 #include "standin/server/rules/Holdings.h"
 
+#include "engine/core/Capped.h"
+
 #include <algorithm>
 
 namespace standin {
@@ -49,11 +51,6 @@ NetErrorCode LackOf(int itemId)
     }
 }
 
-int CappedSum(int held, int added, int limit)
-{
-    return static_cast<int>(std::min<std::int64_t>(std::int64_t{held} + added, limit));
-}
-
 } // namespace
 
 int Held(const Player& player, int itemId)
@@ -80,11 +77,11 @@ void Grant(Turn& turn, Goods goods)
         turn.player.stages[goods.id].hasKey = true;
     } else if (turn.tables.artifacts.GetInfo(goods.id)) {
         int& pieces = turn.player.artifacts[goods.id].pieces;
-        pieces = CappedSum(pieces, goods.count, std::numeric_limits<int>::max());
+        pieces = CappedSum(pieces, goods.count);
     } else {
         const int limit = Row(turn.tables.items, goods.id).iBundle;
         int& count = turn.player.holdings[goods.id];
-        count = CappedSum(count, goods.count, limit);
+        count = std::min(CappedSum(count, goods.count), limit);
         Refill(turn);
     }
 }

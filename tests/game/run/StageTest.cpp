@@ -19,8 +19,10 @@ protected:
 TEST_F(StageTest, OnlyAStageWithATrackAndSoundPathsIsPlayable)
 {
     EXPECT_TRUE(FindStageProblem({}));
+    EXPECT_TRUE(FindStageProblem(Track({{{1, 1}, "StartPoint"}, {{1, 1e9F}, "EndPoint"}})));
     const std::pair<std::vector<MoveElement>, bool> paths[]{{{{1, 0, 2, "null"}, {0, 0, 2, "1"}}, true},
                                                             {{}, false},
+                                                            {{{3e38F, 0, 2, "null"}}, false},
                                                             {{{1, 0, 0, "null"}}, false},
                                                             {{{1, 0, 2, "1"}}, false},
                                                             {{{1, 0, 2, "-1"}}, false},
