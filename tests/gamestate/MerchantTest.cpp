@@ -144,6 +144,7 @@ TEST_F(Merchant, ALevelThatTheTablesLackIsAnAlertAndChangesNothing)
     login();
     Exchange();
     Inventory().Add(Gold, 100);
+    ArtifactController().AddArtifactCount(Shield, 100);
     for (const auto& [send, answer] : cases) {
         SCOPED_TRACE(answer);
         ASSERT_FALSE(IsAlertShown());
