@@ -7,6 +7,8 @@
 #include "foundation/updater/DLCBuilder.h"
 #include "tests/game/support/GameTest.h"
 
+#include <fmt/format.h>
+
 #include <climits>
 #include <csignal>
 
