@@ -56,11 +56,11 @@ void CurrencyView::OnStart()
 void CurrencyView::ShowAmounts()
 {
     const InventoryController ic;
-    goldLabel->SetText(std::to_string(ic.Gold().Count()));
-    starLabel->SetText(std::to_string(ic.Star().Count()));
+    goldLabel->SetText(ToText(ic.Gold().Count()));
+    starLabel->SetText(ToText(ic.Star().Count()));
     energyLabel->SetText(Format("{0}/{1}", ic.Energy().Count(), CharController().Potion()));
     tombticketLabel->SetText(Format("{0}/{1}", ic.Ticket().Count(), MaxTicket()));
-    gemLabel->SetText(std::to_string(ic.Gem().Count()));
+    gemLabel->SetText(ToText(ic.Gem().Count()));
 }
 
 void CurrencyView::OnChange(int idNum, int count)

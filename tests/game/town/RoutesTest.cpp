@@ -36,6 +36,11 @@ TEST_F(RoutesTest, EachButtonOpensItsScreenAndTheBackKeyReturnsToTheHub)
         {"TownMainView.btnInventory", "UIInventoryPopup"},
         {"TownMainView.btnDungeonHero", "UIDungeonEnterPopUp"},
         {"TownMainView.btnPost", "UIPostBox"},
+        {"TownMainView.btnPlyerInfo", "UICharInfo"},
+        {"TownMainView.btnShop", "UIPanelShopView"},
+        {"TownMainView.btnOption", "UIOptionPopUp"},
+        {"TownMainView.btnPackage1", "UIPackagePopUp"},
+        {"CurrencyView.energyPlusBtn", "UIPanelShopView"},
         {"TownMainView.btnTomb", "UITombDifficultySelectPoPUP"},
     };
     for (const auto& [button, screen] : routes) {
