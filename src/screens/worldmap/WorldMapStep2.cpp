@@ -45,7 +45,10 @@ void WorldMapStep2::OnGameStart()
 {
     PlaySoundCloseButton();
     const InventoryController inventory;
-    if (inventory.Energy().Count() < requireEnergy) {
+    if (!stageInfo.IsOpen || stageInfo.IsLock) {
+        // A quest's shortcut shows its stage whether or not that has been reached.
+        ShowAlert(AlertPath::CommonAlert, "WMAP_LOCKED");
+    } else if (inventory.Energy().Count() < requireEnergy) {
         ShowAlert(AlertPath::BasicPopUp, "WMAP_004", "COM_NOTI");
     } else if (!inventory.IsFull()) {
         GoToDungeon();

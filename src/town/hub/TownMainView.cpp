@@ -196,7 +196,8 @@ Routine TownMainView::GifBoxTimer(int destTime)
 
 void TownMainView::OnButtonNews()
 {
-    StartRoutine(ShowNews());
+    // Nothing covers the button while the connection is checked.
+    RestartRoutine("ShowNews", ShowNews());
 }
 
 Routine TownMainView::ShowNews()

@@ -82,7 +82,10 @@ TEST_F(WorldMapTest, ItOpensOnAShortcutsStageOrElseOnTheDungeonPlayedLast)
         pilot->Seconds(0.5);
         ASSERT_THAT(pilot->Popups(), ElementsAre("TownMainView", "WorldMapView", "WorldMapStep2"));
         EXPECT_TRUE(Shows(Format("StageHeroSlot[{0}]", stage - 20001)));
-        Do("back\n back");
+        // Neither has been reached, and the server would refuse the start.
+        pilot->Tap("WorldMapStep2.gameStartBtn");
+        EXPECT_EQ(pilot->Text("CommonAlertPopUp.labelBody"), TextOf("WMAP_LOCKED"));
+        Do("back\n back\n back");
     }
     IngameDungeonContoller::SetSelectedDungeonID(20012);
     Do("tap TownMainView.btnDungeon\n seconds 0.5");

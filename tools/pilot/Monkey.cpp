@@ -1,0 +1,190 @@
+#include "tools/pilot/Monkey.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Interface.h"
+#include "engine/ui/PointerTarget.h"
+#include "engine/ui/UIRoot.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace pilot {
+
+namespace {
+
+using enum InputEvent::Type;
+
+// Of a few things that can be hit, it takes the one that it knows least.
+constexpr int MostChoices = 4;
+constexpr std::string_view Words[] = {"a", "Monkey", "7", " ", "원숭이", "ㅎ", "[ff0000]", "{0}", "\"\\", "😀", "admin"};
+
+// Chance alone would seldom find all the taps in a row that a run or a command takes.
+bool LeadsOn(const PointerTarget* target)
+{
+    constexpr std::string_view Names[] = {"btnDungeon",     "btnTomb",       "btnForge",      "btnPlyerInfo", "btnInventory",
+                                          "buttonMainQuest", "gameEnterBtn", "gameStartBtn",  "startButton",  "enterBtn",
+                                          "craftButton",    "buttonComplete", "buttonLevelUp", "levelUpButton", "levelUpBtn",
+                                          "LvUpButton",     "equipBtn",      "sellButton",    "buttonNext", "startBtn",
+                                          "dungeonMoveButton", "artifactPopUpButton", "equipArtifactButton"};
+    return std::ranges::count(Names, target->GetObject().Name()) > 0;
+}
+
+bool HasQuit()
+{
+    return Application::Instance().IsQuitRequested();
+}
+
+} // namespace
+
+void Monkey::Play(Pilot& player, int frames)
+{
+    pilot = &player;
+    for (const int end = framesPlayed + frames; framesPlayed < end && !HasQuit();) {
+        Act();
+        // Often the next deed falls in the same frame, or in one of the few that a command or a scene change takes.
+        Wait(OneIn(4) ? Draw(30) : Draw(4));
+    }
+    Wait(1);
+    pilot = nullptr;
+}
+
+void Monkey::Act()
+{
+    if (Interface::Instance().Focus() && OneIn(2))
+        return Type();
+    if (Target::Find("DungeonKeyListener") && pilot->Popups().size() == 1 && !OneIn(3))
+        return Ride();
+    // On the bottom screen the key only asks whether to quit.
+    if (OneIn(pilot->Popups().size() > 1 ? 12 : 40))
+        return Back();
+    return OneIn(10) ? Drag() : Tap();
+}
+
+void Monkey::Tap()
+{
+    const Vec2 point = Aim();
+    const int taps = OneIn(4) ? 2 + Draw(2) : 1;
+    Note(fmt::format("{} tap(s)", taps));
+    for (int tap = 0; tap < taps; ++tap) {
+        Post(PointerDown, point);
+        if (OneIn(4))
+            Wait(1 + Draw(3));
+        if (OneIn(40))
+            Back();
+        Post(PointerUp, point);
+        if (tap + 1 < taps)
+            Wait(Draw(4));
+    }
+}
+
+void Monkey::Drag()
+{
+    const Vec2 from = Aim();
+    const Vec2 distance = Anywhere();
+    const int steps = 1 + Draw(6);
+    Note(fmt::format("drag by {}, {}", distance.x, distance.y));
+    Post(PointerDown, from);
+    for (int step = 1; step <= steps; ++step) {
+        Wait(1);
+        Post(PointerMove, from + distance * (static_cast<float>(step) / static_cast<float>(steps)));
+        if (OneIn(30))
+            Back();
+    }
+    Post(PointerUp, from + distance);
+    if (OneIn(3))
+        Input::Instance().Post({.type = Wheel, .wheel = static_cast<float>(Draw(11) - 5)});
+}
+
+// Taps alone would hardly ever bring a cart to its end. This lifts the finger as the run ends, or at some time before.
+void Monkey::Ride()
+{
+    const auto area = Interface::Instance().VisibleArea(Target::Require("DungeonKeyListener").GetObject());
+    const Vec2 point = area ? area->Center() : Anywhere();
+    Note("hold the move control");
+    Post(PointerDown, point);
+    for (int frames = 1 + Draw(400); frames > 0 && pilot->Popups().size() == 1; --frames) {
+        Wait(1);
+        if (OneIn(300))
+            Back();
+    }
+    Post(PointerUp, point);
+}
+
+void Monkey::Type()
+{
+    constexpr InputEvent::Type Keys[] = {Text, Text, Composition, Backspace, Backspace, Submit};
+    const InputEvent::Type key = Keys[Draw(std::size(Keys))];
+    const std::string_view word = Words[Draw(std::size(Words))];
+    Note(fmt::format("key {} with {}", static_cast<int>(key), word));
+    Input::Instance().Post({.type = key, .text = std::string(word)});
+}
+
+void Monkey::Back()
+{
+    Note("back");
+    Post(InputEvent::Type::Back);
+}
+
+Vec2 Monkey::Aim()
+{
+    Interface& interface = Interface::Instance();
+    std::vector<PointerTarget*> targets = World::FindAllComponents<PointerTarget>();
+    for (std::size_t left = targets.size(); left > 1; --left)
+        std::swap(targets[left - 1], targets[Draw(static_cast<int>(left))]);
+    const int choices = OneIn(12) ? 0 : 1 + Draw(MostChoices);
+    if (OneIn(2))
+        std::ranges::stable_partition(targets, LeadsOn);
+
+    Vec2 point = Anywhere();
+    int* fewestHits = nullptr;
+    for (int found = 0; const PointerTarget* target : targets) {
+        if (found == choices)
+            break;
+        const Object& object = target->GetObject();
+        const auto area = interface.VisibleArea(object);
+        if (!area || interface.HitTest(area->Center()) != &object)
+            continue;
+        ++found;
+        if (int& count = hits[object.Parent()->Name() + "/" + object.Name()]; !fewestHits || count < *fewestHits) {
+            fewestHits = &count;
+            point = area->Center();
+        }
+        if (LeadsOn(target) && !OneIn(4)) {
+            point = area->Center();
+            break;
+        }
+    }
+    if (fewestHits)
+        ++*fewestHits;
+    const Object* hit = interface.HitTest(point);
+    Note("aim at " + (hit ? hit->Path() : "nothing"));
+    return point;
+}
+
+Vec2 Monkey::Anywhere()
+{
+    const int x = Draw(UIRoot::Width) - UIRoot::Width / 2;
+    return Vec2(x, Draw(UIRoot::Height) - UIRoot::Height / 2);
+}
+
+void Monkey::Post(InputEvent::Type type, Vec2 point)
+{
+    Input::Instance().Post({type, point});
+}
+
+void Monkey::Wait(int frames)
+{
+    for (; frames > 0 && !HasQuit(); --frames) {
+        pilot->Frames();
+        ++framesPlayed;
+    }
+}
+
+void Monkey::Note(std::string_view deed) const
+{
+    Log::Info("monkey: frame {}: {}", framesPlayed, deed);
+}
+
+} // namespace pilot
