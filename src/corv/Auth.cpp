@@ -3,7 +3,7 @@
 #include "corv/messages/Call.h"
 #include "corv/messages/LaterAnswer.h"
 #include "corv/messages/LogText.h"
-#include "engine/Application.h"
+#include "engine/core/ApplicationState.h"
 
 namespace corv {
 
@@ -33,7 +33,7 @@ struct Engagement {
 
 void TellEngagement(const Json& answer)
 {
-    const LaterAnswer message(answer, Application::State<Engagement>()._engagementListener);
+    const LaterAnswer message(answer, ApplicationState::Get<Engagement>()._engagementListener);
     message.Tell<onEngagement>(Read(answer, "engagementEventType", EngagementEventType::EVENT), answer["param"]);
 }
 
@@ -61,7 +61,7 @@ void initialize(const onAuthInitialize& listener)
 
 void initialize(const onAuthInitialize& initializeListener, onEngagement engagementListener)
 {
-    Application::State<Engagement>()._engagementListener = std::move(engagementListener);
+    ApplicationState::Get<Engagement>()._engagementListener = std::move(engagementListener);
     initialize(initializeListener);
 }
 

@@ -19,13 +19,6 @@ public:
 
     static Application& Instance();
 
-    // The application's one T, made at its first use and destroyed after the scene tree.
-    template <class T>
-    static T& State()
-    {
-        return ApplicationState::Get<T>();
-    }
-
     void RunFrame();
 
     // Sends the message, at the start of the next frame, to the active object of that name.

@@ -1,8 +1,12 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/ContentFaults.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/DefineComponent.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/World.h"
+#include "tests/support/HttpsServer.h"
 #include "tests/support/TestApplication.h"
 
 #include <gmock/gmock.h>
@@ -30,6 +34,7 @@ public:
     void OnStart() override { Note("start"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
     void OnMessage(std::string_view message, const std::string& argument) override
     {
         Note(std::string(message) + argument);
@@ -51,6 +56,12 @@ public:
         Note("real");
         co_await Until([this] { return side == Side::Right; });
         Note("until");
+    }
+    Routine Fetch(std::string url)
+    {
+        const HttpRequest request = HttpRequest::Get(url);
+        co_await Until([&request] { return request.IsDone(); });
+        Note(request.Body());
     }
     Routine Restarting(int left)
     {
@@ -219,6 +230,63 @@ TEST_F(Scene, APostedMessageArrivesInTheNextFrame)
     EXPECT_THAT(TakeEvents(), ElementsAre());
     app.Frames();
     EXPECT_THAT(TakeEvents(), ElementsAre("bridge hello there"));
+}
+
+TEST_F(Scene, APauseIsToldOnce)
+{
+    Started("w");
+    for (const bool paused : {true, true, false})
+        app.application.SetPaused(paused);
+    EXPECT_THAT(TakeEvents(), ElementsAre("w pause", "w resume"));
+}
+
+TEST_F(Scene, AMissingSceneLeavesTheLoadedOne)
+{
+    const Ref<Witness> w = Started("w");
+    const AsyncOperation load = Scenes::Instance().Load("Nowhere");
+    app.Frames();
+    EXPECT_TRUE(load.IsDone() && w);
+    EXPECT_THAT(ContentFaults::List(), ElementsAre("missing scene: Nowhere"));
+}
+
+TEST_F(Scene, OnlyAssetsThatNothingHoldsAreUnloaded)
+{
+    const auto held = Assets::Instance().Load<Template>("Tests/Widgets");
+    const std::weak_ptr<Template> unused = Assets::Instance().Load<Template>("Tests/KitGallery");
+    Scenes::Instance().UnloadUnusedAssets();
+    EXPECT_FALSE(unused.expired());
+    app.Frames();
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(Assets::Instance().Load<Template>("Tests/Widgets"), held);
+}
+
+TEST(SceneChange, EndsTheRoutinesAndRequestsOfAllThatIsNotKept)
+{
+    HttpsServer server;
+    server.Serve("/slow", {.body = "answered", .fault = HttpsServer::Fault::Hold});
+    TestApplication app([&](Platform& platform) { platform.caFile = server.CaFile(); });
+    app.httpPatience = std::chrono::milliseconds(5);
+    for (const std::string name : {"lost", "kept"}) {
+        auto& witness = Object::Create(name).Add<Witness>();
+        witness.StartRoutine(witness.Fetch(server.Url("/slow")));
+    }
+    ASSERT_TRUE(app.RunUntil([&] { return server.Requests().size() == 2; }));
+    World::Find("kept")->KeepAcrossScenes();
+    const Ref<Witness> lost = World::Find("lost")->Get<Witness>();
+    lost->StartRoutine(lost->Nest());
+    TakeEvents();
+
+    const AsyncOperation load = Scenes::Instance().Load("Empty");
+    EXPECT_FALSE(load.IsDone());
+    app.Frames();
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(Scenes::Instance().ActiveName(), "Empty");
+
+    server.Release();
+    app.httpPatience = std::chrono::seconds(10);
+    app.Run(3);
+    EXPECT_THAT(TakeEvents(), ElementsAre("lost disable", "lost destroy", "kept answered"));
 }
 
 TEST(Applications, TwoInTurnShareNothing)

@@ -1,8 +1,9 @@
 #pragma once
 
+// The content tool as a library: from a folder of sources to what the game and its server read.
+
 #include "tools/content/build/Options.h"
 
-// The content tool as a library: from a folder of sources to what the game and its server read.
 namespace content {
 
 // Brings `out` up to date and returns the errors in the sources. If there are any, nothing is written.

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "tools/content/build/Build.h"
-
 // The steps of a build, one for each kind of source; assets/README.md says what each makes of what.
 // Content.cpp runs them in this order.
+
+#include "tools/content/build/Build.h"
+
 namespace content {
 
 void BuildFonts(Build& build);

@@ -30,6 +30,14 @@ public:
         End();
         return word;
     }
+    // For a name that may hold spaces.
+    std::string_view FileName()
+    {
+        if (rest.empty())
+            throw Failure("the command needs a file name");
+        return Rest();
+    }
+
     std::string_view Rest() { return std::exchange(rest, {}); }
     bool IsEmpty() const { return rest.empty(); }
     void End() const
@@ -122,7 +130,7 @@ void Act(Pilot& pilot, std::string_view verb, Words& words)
     else if (verb == "open")
         pilot.Open(words.Last());
     else if (verb == "shot")
-        pilot.Shot(words.Rest());
+        pilot.Shot(words.FileName());
     else
         throw Failure(fmt::format("there is no command \"{}\"", verb));
 }

@@ -36,6 +36,18 @@ double StartTime(const Options& options)
     return knowsRealTime ? SystemClock().Unix() : SteppedClock::DefaultStart;
 }
 
+Json ReadPlayer(const std::string& file)
+{
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text)
+        throw Failure(fmt::format("cannot read {}", file));
+    try {
+        return Json::Parse(*text);
+    } catch (const JsonError& error) {
+        throw Failure(fmt::format("{}: {}", file, error.what()));
+    }
+}
+
 void Post(InputEvent::Type type, Vec2 position = Input::Instance().PointerPosition())
 {
     Input::Instance().Post({type, position});
@@ -73,8 +85,7 @@ void Pilot::Prepare(const std::string& player)
 {
     if (!game->Server())
         throw Failure("a prepared player needs the server inside the process, and the settings name a gateway");
-    const Json description =
-        player.ends_with(".json") ? Json::Parse(Files::Read(player).value_or("")) : standin::PreparedPlayer(player);
+    const Json description = player.ends_with(".json") ? ReadPlayer(player) : standin::PreparedPlayer(player);
     game->Sdk().Remember(game->Server()->AddPlayer(description));
 
     // As the updater would leave it: every file, and the manifest as the record of what has been fetched.

@@ -63,12 +63,6 @@ void BoneAnimation::PlayQueued(std::string_view clip)
         Play(clip);
 }
 
-float BoneAnimation::ClipLength(std::string_view clip)
-{
-    const Clip* found = FindClip(clip);
-    return found ? found->length : 0;
-}
-
 bool BoneAnimation::HasPart(std::string_view atlas, std::string_view part)
 {
     return Load() && data->FindPart(atlas, part);

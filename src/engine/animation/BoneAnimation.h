@@ -25,7 +25,6 @@ public:
     // Plays it when the clips before it have ended, a looping one at the end of its round; at once if none plays.
     void PlayQueued(std::string_view clip);
     bool IsPlaying(std::string_view clip) const { return playhead.IsPlaying(clip); }
-    float ClipLength(std::string_view clip);
 
     bool HasPart(std::string_view atlas, std::string_view part);
     // Wherever the rig uses `part`, it shows `replacement` from now on. Does nothing unless the atlas has both.

@@ -1,14 +1,14 @@
 #include "engine/animation/Curve.h"
 
+#include "engine/core/Easing.h"
+
 float Eased(KeyEase ease, float progress)
 {
-    constexpr float Overshoot = 1.7F;
-    const float left = 1 - progress;
     switch (ease) {
-    case KeyEase::smooth: return progress * progress * (3 - 2 * progress);
-    case KeyEase::in: return progress * progress;
-    case KeyEase::out: return 1 - left * left;
-    case KeyEase::back: return 1 - left * left * ((Overshoot + 1) * left - Overshoot);
+    case KeyEase::smooth: return Easing::InOut(progress);
+    case KeyEase::in: return Easing::In(progress);
+    case KeyEase::out: return Easing::Out(progress);
+    case KeyEase::back: return Easing::Overshoot(progress);
     case KeyEase::step: return 0;
     case KeyEase::linear: break;
     }

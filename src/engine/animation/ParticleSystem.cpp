@@ -9,9 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
-DEFINE_COMPONENT(ParticleSystem, duration, delay, loop, burst, rate, playOnEnable, unscaledTime, sprites, lifetime,
-                 speed, direction, radius, scale, angle, spin, area, gravity, drag, grow, colors, align, additive,
-                 trail)
+DEFINE_COMPONENT(ParticleSystem, duration, delay, loop, burst, rate, unscaledTime, sprites, lifetime, speed, direction,
+                 radius, scale, angle, spin, area, gravity, drag, grow, colors, align, additive, trail)
 
 namespace {
 
@@ -77,8 +76,7 @@ void ParticleSystem::OnEnable()
     const float rounds = loop && duration > 0 ? std::ceil(longestLife / duration) : 1;
     particles.reserve(
         static_cast<std::size_t>(std::max(static_cast<float>(burst) * rounds + rate * longestLife, 0.0F)) + 1);
-    if (playOnEnable)
-        Restart();
+    Restart();
 }
 
 void ParticleSystem::OnAnimate()

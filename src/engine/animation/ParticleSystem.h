@@ -14,7 +14,7 @@ class ParticleSystem final : public Renderer {
     COMPONENT(ParticleSystem, Renderer)
 
 public:
-    // Starts emitting from time 0. A system that is paused goes on from where it was instead.
+    // Starts emitting from time 0, as enabling it does. A system that is paused goes on from where it was instead.
     void Play();
     // Emits no more; the particles that are out live on.
     void Stop();
@@ -37,7 +37,6 @@ public:
     bool loop = false;
     int burst = 0;
     float rate = 0;
-    bool playOnEnable = true;
     bool unscaledTime = false;
 
     // Each particle takes one of the sprites, and of each pair below a number between the two.

@@ -11,7 +11,6 @@ class AudioSource : public Component {
 public:
     const std::shared_ptr<AudioClip>& Clip() const { return clip; }
     void SetClip(std::shared_ptr<AudioClip> next) { clip = std::move(next); }
-    bool Loop() const { return loop; }
     void SetLoop(bool flag) { loop = flag; }
     // From 0 to 1, for the sounds that start from now on.
     void SetVolume(float level) { volume = level; }

@@ -95,25 +95,30 @@ void WriteString(std::string& out, std::string_view text)
     out += '"';
 }
 
-void Write(std::string& out, const Json& json)
+void WriteInteger(std::string& out, std::int64_t number)
+{
+    out += std::to_string(number);
+}
+
+void Write(std::string& out, const Json& json, const Json::Spelling& spelling)
 {
     const char* separator = "";
     if (json.IsObject()) {
         out += '{';
         for (const auto& [key, member] : json.AsObject()) {
-            WriteString(out += std::exchange(separator, ","), key);
-            Write(out += ':', member);
+            spelling.text(out += std::exchange(separator, ","), key);
+            Write(out += ':', member, spelling);
         }
         out += '}';
     } else if (json.IsArray()) {
         out += '[';
         for (const Json& item : json.AsArray())
-            Write(out += std::exchange(separator, ","), item);
+            Write(out += std::exchange(separator, ","), item, spelling);
         out += ']';
     } else if (json.IsString()) {
-        WriteString(out, json.AsString());
+        spelling.text(out, json.AsString());
     } else if (json.IsInteger()) {
-        out += std::to_string(json.AsInteger());
+        spelling.integer(out, json.AsInteger());
     } else if (json.IsNumber() && std::isfinite(json.AsNumber())) {
         out += fmt::format("{}", json.AsNumber());
     } else if (json.IsBool()) {
@@ -171,8 +176,13 @@ std::optional<Json> Json::TryParse(std::string_view text)
 
 std::string Json::Dump() const
 {
+    return Dump({WriteString, WriteInteger});
+}
+
+std::string Json::Dump(const Spelling& spelling) const
+{
     std::string out;
-    Write(out, *this);
+    Write(out, *this, spelling);
     return out;
 }
 

@@ -51,6 +51,12 @@ public:
 
     // On one line, without spaces, in UTF-8.
     std::string Dump() const;
+    // The same for a reader that wants texts and whole numbers spelt its own way. Each function appends one.
+    struct Spelling {
+        void (*text)(std::string& out, std::string_view text);
+        void (*integer)(std::string& out, std::int64_t number);
+    };
+    std::string Dump(const Spelling& spelling) const;
 
     bool IsNull() const;
     bool IsBool() const;

@@ -1,5 +1,9 @@
 #pragma once
 
+// Carries an application's HTTP requests forward without ever blocking a frame, and keeps connections open between
+// them. It speaks http and https only and always checks certificates, against the system's and those of the
+// platform's `caFile`. Nothing is set up before the first request.
+
 #include "engine/net/HttpRequest.h"
 
 #include <chrono>
@@ -8,9 +12,6 @@
 
 struct HttpConnections;
 
-// Carries an application's HTTP requests forward without ever blocking a frame, and keeps connections open between
-// them. It speaks http and https only and always checks certificates, against the system's and those of the
-// platform's `caFile`. Nothing is set up before the first request.
 class HttpClient {
 public:
     enum class Method { Get, Put, Post };

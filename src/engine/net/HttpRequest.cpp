@@ -46,5 +46,5 @@ float HttpRequest::Progress() const
         return 1;
     curl_off_t length = 0;
     curl_easy_getinfo(transfer->handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
-    return length > 0 ? std::min(1.0f, static_cast<float>(transfer->body.size()) / static_cast<float>(length)) : 0;
+    return length > 0 ? std::min(1.0F, static_cast<float>(transfer->body.size()) / static_cast<float>(length)) : 0;
 }

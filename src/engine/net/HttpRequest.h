@@ -1,13 +1,14 @@
 #pragma once
 
+// One HTTP or HTTPS request, under way from the moment it is made. Whoever holds it, as a rule a routine, looks at it
+// once a frame until it is done; destroying it cancels it, so no answer ever outlives the one who asked.
+
 #include <memory>
 #include <string>
 
 class HttpClient;
 struct HttpTransfer;
 
-// One HTTP or HTTPS request, under way from the moment it is made. Whoever holds it, as a rule a routine, looks at it
-// once a frame until it is done; destroying it cancels it, so no answer ever outlives the one who asked.
 class HttpRequest {
 public:
     static HttpRequest Get(const std::string& url);

@@ -1,11 +1,11 @@
 #pragma once
 
+// The libcurl handles behind HttpClient and HttpRequest. Only those two include this file.
+
 #include <curl/curl.h>
 
 #include <memory>
 #include <string>
-
-// The libcurl handles behind HttpClient and HttpRequest. Only those two include this file.
 
 struct HttpConnections {
     HttpConnections();

@@ -76,11 +76,6 @@ Vec2 Camera::WorldToScreen(Vec2 point) const
     return ScreenArea.min + WorldToViewport(point) * ScreenSize;
 }
 
-Vec2 Camera::ScreenToWorld(Vec2 point) const
-{
-    return ViewportToWorld((point - ScreenArea.min) / ScreenSize);
-}
-
 Image Camera::Render(int width, int height) const
 {
     return Graphics::Instance().Capture(*this, width, height);

@@ -20,7 +20,6 @@ public:
     static Camera* Main();
 
     // Half the height that it shows.
-    float OrthographicSize() const { return orthographicSize; }
     void SetOrthographicSize(float size) { orthographicSize = size; }
     int Depth() const { return depth; }
     void SetDepth(int value) { depth = value; }
@@ -41,9 +40,8 @@ public:
     // The viewport runs from 0,0 at the bottom left of the picture to 1,1.
     Vec2 WorldToViewport(Vec2 point) const;
     Vec2 ViewportToWorld(Vec2 point) const;
-    // Straight to and from the interface's units.
+    // Straight to the interface's units.
     Vec2 WorldToScreen(Vec2 point) const;
-    Vec2 ScreenToWorld(Vec2 point) const;
 
     // What it sees now, without the interface, on its clear colour, which may be transparent.
     Image Render(int width, int height) const;

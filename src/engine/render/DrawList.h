@@ -59,7 +59,6 @@ public:
     // Goes one step further in: `inner` is applied to positions before the present transform.
     void PushTransform(const Affine& inner);
     void SetBlend(Blend blend) { state.blend = blend; }
-    void MultiplyAlpha(float alpha) { state.tint.a *= alpha; }
     void MultiplyColor(Color color) { state.tint = state.tint * color; }
     // Narrows what can be drawn on to the upright box round `area`, which is under the present transform.
     void Clip(const Rect& area);

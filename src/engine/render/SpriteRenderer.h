@@ -16,10 +16,7 @@ public:
     const SpritePtr& Frame() const;
 
     // Mirrored about the pivot.
-    bool FlipX() const { return flipX; }
     void SetFlipX(bool flag) { flipX = flag; }
-    bool FlipY() const { return flipY; }
-    void SetFlipY(bool flag) { flipY = flag; }
 
     // The upright box that it covers in the scene.
     Rect Bounds() const;

@@ -74,14 +74,6 @@ int Object::SiblingIndex() const
     return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
 }
 
-void Object::SetSiblingIndex(int index)
-{
-    Object& owner = *parent;
-    std::unique_ptr<Object> self = Detach();
-    owner.children.insert(owner.children.begin() + std::clamp(index, 0, owner.ChildCount()), std::move(self));
-    parent = &owner;
-}
-
 Object* Object::Find(std::string_view path) const
 {
     if (const std::size_t slash = path.find('/'); slash != std::string_view::npos) {

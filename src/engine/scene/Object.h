@@ -52,7 +52,6 @@ public:
     int ChildCount() const { return static_cast<int>(children.size()); }
     Object& Child(int index) const { return *children.at(static_cast<std::size_t>(index)); }
     int SiblingIndex() const;
-    void SetSiblingIndex(int index);
     // The nearest descendant of that name, active or not; "a/b" is the descendant b of a.
     Object* Find(std::string_view path) const;
     // Whether it is that object or lies below it.

@@ -19,7 +19,6 @@ void CenterOnChild::CenterOn(Object& child)
     if (ScrollView* view = View())
         view->GlideTo(view->OffsetOf(child));
     centered = child;
-    onCenter(child);
 }
 
 void CenterOnChild::CenterAtOnce(Object& child)
@@ -27,7 +26,6 @@ void CenterOnChild::CenterAtOnce(Object& child)
     if (ScrollView* view = View())
         view->JumpTo(view->OffsetOf(child));
     centered = child;
-    onCenter(child);
 }
 
 void CenterOnChild::OnStart()

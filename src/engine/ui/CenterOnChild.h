@@ -11,13 +11,8 @@ class CenterOnChild : public Component {
     COMPONENT(CenterOnChild, Component)
 
 public:
-    // Told when a child is chosen, by a call or by the player.
-    Listeners<Object&> onCenter;
-
     void CenterOn(Object& child);
     void CenterAtOnce(Object& child);
-    // The child that was chosen last; null before the first.
-    Object* Centered() const { return centered.Get(); }
 
     void OnStart() override;
 
@@ -29,5 +24,6 @@ private:
     void Turn(float notches);
 
     bool snap = true;
+    // The child that was chosen last, by a call or by the player.
     Ref<Object> centered;
 };

@@ -13,8 +13,6 @@ public:
     void Release(const Object* hit);
     static void TurnWheel(Object* hit, float notches);
 
-    bool HasTarget() const { return target || dragger; }
-
 private:
     void EndPress();
 

@@ -23,8 +23,6 @@ public:
     // The part of the object's box that can be seen, were nothing drawn over it. Empty when the object is inactive,
     // outside every panel, faded out, clipped away or off the screen.
     std::optional<Rect> VisibleArea(const Object& object) const;
-    // Whether the pointer is down and went down on something of the interface.
-    bool HoldsPointer() const { return gesture.HasTarget(); }
 
     // The text field that takes what is typed; null for none.
     TextInput* Focus() const;

@@ -17,7 +17,6 @@ public:
     // As the player reads it.
     std::string ShownText() const;
 
-    float FontSize() const { return fontSize; }
     void SetFontSize(float size) { fontSize = size; }
     void SetGradient(Color top, Color bottom);
     // How far the outline reaches beyond the letters; 0 for none.

@@ -30,8 +30,5 @@ void SpringPosition::OnAnimate()
     const Vec2 next = Lerp(Vec2(GetObject().LocalPosition()), target, SpringStep(strength, Time::RealDelta()));
     const bool arrived = glm::distance(next, target) < RestDistance;
     GetObject().SetLocalPosition(arrived ? target : next);
-    if (arrived) {
-        SetEnabled(false);
-        onFinished();
-    }
+    SetEnabled(!arrived);
 }

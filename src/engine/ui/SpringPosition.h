@@ -13,7 +13,6 @@ class SpringPosition : public Component {
 public:
     Vec2 target{0};
     float strength = 10;
-    Listeners<> onFinished;
 
     // Uses the object's spring, or gives it one.
     static SpringPosition& Begin(Object& object, Vec2 target, float strength);

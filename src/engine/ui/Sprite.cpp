@@ -53,21 +53,9 @@ void Sprite::SetSprite(std::string_view name)
     frame.reset();
 }
 
-void Sprite::FitToSprite()
-{
-    if (const SpriteFrame* shown = Frame())
-        SetSize(shown->size);
-}
-
 void Sprite::SetFillAmount(float amount)
 {
     fillAmount = amount > 0 ? std::min(amount, 1.0F) : 0;
-}
-
-void Sprite::SetFlip(bool horizontally, bool vertically)
-{
-    flipX = horizontally;
-    flipY = vertically;
 }
 
 Rect Sprite::Area() const

@@ -25,12 +25,9 @@ public:
     const std::string& SpriteName() const { return sprite; }
     // An empty name shows nothing.
     void SetSprite(std::string_view name);
-    // Gives the box the sprite's own size.
-    void FitToSprite();
 
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount);
-    void SetFlip(bool horizontally, bool vertically = false);
 
     Rect Area() const override;
     void OnLateUpdate() override;

@@ -1,12 +1,14 @@
 #include "engine/ui/Tween.h"
 
+#include "engine/core/Easing.h"
 #include "engine/core/Time.h"
 #include "engine/scene/DefineComponent.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
 
+#include <glm/trigonometric.hpp>
+
 #include <cmath>
-#include <numbers>
 
 DEFINE_COMPONENT(Tween, duration, delay, style, ease, replay)
 DEFINE_COMPONENT(TweenPosition, from, to, relative)
@@ -17,19 +19,14 @@ DEFINE_COMPONENT(TweenColor, from, to)
 
 namespace {
 
-constexpr float Pi = std::numbers::pi_v<float>;
-
 float Eased(Tween::Ease ease, float t)
 {
-    // Goes a tenth beyond the end.
-    constexpr float Swing = 1.7F;
-    const float left = 1 - t;
     switch (ease) {
-    case Tween::Ease::In: return t * t;
-    case Tween::Ease::Out: return 1 - left * left;
-    case Tween::Ease::InOut: return t * t * (3 - 2 * t);
-    case Tween::Ease::Overshoot: return 1 + left * left * (Swing - (Swing + 1) * left);
-    case Tween::Ease::Bounce: return 1 - left * left * std::abs(std::cos(2.5F * Pi * t * t));
+    case Tween::Ease::In: return Easing::In(t);
+    case Tween::Ease::Out: return Easing::Out(t);
+    case Tween::Ease::InOut: return Easing::InOut(t);
+    case Tween::Ease::Overshoot: return Easing::Overshoot(t);
+    case Tween::Ease::Bounce: return Easing::Bounce(t);
     case Tween::Ease::Linear: break;
     }
     return t;
@@ -37,35 +34,17 @@ float Eased(Tween::Ease ease, float t)
 
 } // namespace
 
-void Tween::ResetToBeginning()
-{
-    progress = reversed ? 1 : 0;
-    waited = 0;
-    finished = false;
-    Sample();
-}
-
-void Tween::PlayForward()
-{
-    Play(false);
-}
-
-void Tween::PlayReverse()
-{
-    Play(true);
-}
-
 void Tween::Restart()
 {
-    Play(false);
-    ResetToBeginning();
+    SetEnabled(true);
+    Rewind();
 }
 
 void Tween::OnEnable()
 {
     finished = false;
     if (replay)
-        ResetToBeginning();
+        Rewind();
 }
 
 void Tween::OnAnimate()
@@ -78,11 +57,10 @@ void Tween::OnAnimate()
     if (seconds <= 0)
         return;
 
-    const float step = duration > 0 ? seconds / duration : 1;
-    progress += reversed ? -step : step;
+    progress += duration > 0 ? seconds / duration : 1;
     if (style == Style::Once) {
-        finished = reversed ? progress <= 0 : progress >= 1;
-        progress = std::clamp(progress, 0.0F, 1.0F);
+        finished = progress >= 1;
+        progress = std::min(progress, 1.0F);
     } else {
         const float period = style == Style::PingPong ? 2 : 1;
         progress -= std::floor(progress / period) * period;
@@ -95,11 +73,11 @@ void Tween::OnAnimate()
     }
 }
 
-void Tween::Play(bool backwards)
+void Tween::Rewind()
 {
-    reversed = backwards;
+    progress = waited = 0;
     finished = false;
-    SetEnabled(true);
+    Sample();
 }
 
 void Tween::Sample()
@@ -124,7 +102,7 @@ void TweenRotation::Apply(float t)
     const float degrees = Lerp(from, to, t);
     const float height = GetObject().LocalScale().y;
     if (flip)
-        GetObject().SetLocalScale({height * std::cos(degrees * Pi / 180), height});
+        GetObject().SetLocalScale({height * std::cos(glm::radians(degrees)), height});
     else
         GetObject().SetLocalAngle(degrees);
 }

@@ -22,12 +22,7 @@ public:
     bool replay = false;
     Listeners<> onFinished;
 
-    // Shows the value that it starts from, in its present direction, and waits out the delay again.
-    void ResetToBeginning();
-    // Both go on from where it is.
-    void PlayForward();
-    void PlayReverse();
-    // Forward from the beginning.
+    // Shows the first value, and waits out the delay again.
     void Restart();
     bool IsPlaying() const { return IsEnabled() && !finished; }
 
@@ -40,13 +35,12 @@ protected:
     virtual void Apply(float t) = 0;
 
 private:
-    void Play(bool backwards);
+    void Rewind();
     void Sample();
 
     // Runs to 2 on the way back of a ping-pong.
     float progress = 0;
     float waited = 0;
-    bool reversed = false;
     bool finished = false;
 };
 

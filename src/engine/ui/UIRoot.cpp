@@ -25,16 +25,6 @@ UIRoot& UIRoot::Instance()
     return **current;
 }
 
-Vec2 UIRoot::FromViewport(Vec2 fractions)
-{
-    return (fractions - 0.5F) * ScreenSize;
-}
-
-Vec2 UIRoot::ToViewport(Vec2 point)
-{
-    return point / ScreenSize + 0.5F;
-}
-
 Vec2 UIRoot::FromWorld(const Camera& camera, Vec3 point)
 {
     return camera.WorldToScreen(Vec2(point));

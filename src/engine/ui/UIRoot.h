@@ -17,9 +17,6 @@ public:
     // The loaded scene's; one is made for a scene that has none.
     static UIRoot& Instance();
 
-    // A viewport point is in fractions of the picture from its bottom left.
-    static Vec2 FromViewport(Vec2 fractions);
-    static Vec2 ToViewport(Vec2 point);
     // The interface point that lies over a point of the world which the camera shows.
     static Vec2 FromWorld(const Camera& camera, Vec3 point);
 };

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <iterator>
-#include <utility>
 
 namespace {
 
@@ -52,39 +51,9 @@ void WriteText(std::string& out, std::string_view text)
     out += '"';
 }
 
-void Write(std::string& out, const Json& json)
-{
-    const char* separator = "";
-    if (json.IsObject()) {
-        out += '{';
-        for (const auto& [key, member] : json.AsObject()) {
-            out += std::exchange(separator, ",");
-            WriteText(out, key);
-            out += ':';
-            Write(out, member);
-        }
-        out += '}';
-    } else if (json.IsArray()) {
-        out += '[';
-        for (const Json& item : json.AsArray()) {
-            out += std::exchange(separator, ",");
-            Write(out, item);
-        }
-        out += ']';
-    } else if (json.IsString()) {
-        WriteText(out, json.AsString());
-    } else if (json.IsInteger()) {
-        WriteInteger(out, json.AsInteger());
-    } else {
-        out += json.Dump();
-    }
-}
-
 } // namespace
 
 std::string WireJson(const Json& json)
 {
-    std::string out;
-    Write(out, json);
-    return out;
+    return json.Dump({WriteText, WriteInteger});
 }

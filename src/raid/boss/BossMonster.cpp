@@ -9,7 +9,7 @@
 #include "run/stage/StageLayout.h"
 
 DEFINE_COMPONENT(BossMonster, m_aMoveElementArray, m_eMonsterState, m_HpBar, m_HpMax, m_Hp, m_AttackStepList,
-                 m_PrevAttackType, m_IsDead, totemPatterns)
+                 m_PrevAttackType, m_IsDead, elementCount, m_BossControl, Shield, totemPatterns)
 
 void BossMonster::OnStart()
 {
@@ -18,7 +18,6 @@ void BossMonster::OnStart()
     m_eMonsterState = MonsterState::MoveNextElement;
     if (auto* collider = Get<BoxCollider>())
         collider->SetEnabled(false);
-    Shield = GetObject().Find("Shield1_");
 }
 
 void BossMonster::OnUpdate()
@@ -69,7 +68,7 @@ void BossMonster::DamageTotem(int damage, RaidHpControl::HpColor color, RaidHpCo
     m_ActiveTotemQueue.pop_front();
     if (!m_ActiveTotemQueue.empty())
         m_ActiveTotemQueue.front()->OnVitalize();
-    else if (auto* animator = Shield ? Shield->Get<Animator>() : nullptr)
+    else if (auto* animator = Shield->Get<Animator>())
         animator->SetTrigger("end");
 }
 

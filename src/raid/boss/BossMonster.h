@@ -62,7 +62,6 @@ public:
     void OnAttack(Hero& /*hero*/, int /*attackPoint*/) {}
     void OnKillHero(Hero& /*hero*/) {}
 
-    void OnCreate() override { m_BossControl = Get<BossMonsterControl>(); }
     void OnEnable() override { m_Hp = m_HpMax; }
     void OnStart() override;
     void OnUpdate() override;
@@ -91,16 +90,18 @@ private:
     Routine AttackSingle();
     Routine AttackAll();
     Routine AttackRange(AttackStep step);
+    // A part of the next two, which own the step.
+    Routine AnnounceAreas(const AttackStep* step);
     Routine AttackAreasInTurn(AttackStep step);
     Routine AttackAreasTogether(AttackStep step);
     Routine RaiseTotems(AttackStep step);
 
     Ref<BossHpBarControl> m_HpBar;
+    Ref<BossMonsterControl> m_BossControl;
+    Ref<Object> Shield;
     // The hidden patterns of its totems, by TotemType.
     std::vector<Ref<Object>> totemPatterns;
 
-    Ref<BossMonsterControl> m_BossControl;
-    Ref<Object> Shield;
     MonsterState m_eMonsterState = MonsterState::None;
     std::size_t elementCount = 0;
     Vec2 resultVector{0};

@@ -11,10 +11,13 @@ namespace {
 using TargetArrow = Ref<MV::Raid::TargetArrowControl>;
 using Area = Ref<BossAlertEffectControl>;
 
+constexpr double OpeningSeconds = 1;
 // From the arrow over a hero to the strike, and how long the strike shows.
 constexpr double AimSeconds = 2;
 constexpr float StrikeSeconds = 0.8F;
 constexpr float ShockWaveSeconds = 0.6F;
+// From the start of its clip to the first of the areas that burn in turn.
+constexpr double BreathSeconds = 0.5;
 constexpr double TotemRiseSeconds = 1.2;
 
 TargetArrow Mark(const Hero& hero)
@@ -78,7 +81,7 @@ const BossMonster::AttackStep* BossMonster::GetCurrentAttack() const
 
 Routine BossMonster::AttackLoop()
 {
-    co_await Seconds(1);
+    co_await Seconds(OpeningSeconds);
     while (!m_IsDead) {
         const AttackStep* step = GetCurrentAttack();
         if (!step) {
@@ -171,15 +174,20 @@ Routine BossMonster::AttackRange(AttackStep step)
     PutOut(step.m_Area);
 }
 
-Routine BossMonster::AttackAreasInTurn(AttackStep step)
+Routine BossMonster::AnnounceAreas(const AttackStep* step)
 {
-    for (const Area& area : step.m_AreaStepList)
-        Warn(area, step.m_AlertEffectTime);
-    co_await Seconds(step.m_AlertEffectTime);
+    for (const Area& area : step->m_AreaStepList)
+        Warn(area, step->m_AlertEffectTime);
+    co_await Seconds(step->m_AlertEffectTime);
     // A boss that has died meanwhile does not get up again.
     if (!m_IsDead)
         m_BossControl->PlayAttack4Animation();
-    co_await Seconds(0.5);
+}
+
+Routine BossMonster::AttackAreasInTurn(AttackStep step)
+{
+    co_await AnnounceAreas(&step);
+    co_await Seconds(BreathSeconds);
     for (const Area& area : step.m_AreaStepList)
         area->DestroyEffectWarning();
     for (const Area& area : step.m_AreaStepList) {
@@ -193,11 +201,7 @@ Routine BossMonster::AttackAreasInTurn(AttackStep step)
 
 Routine BossMonster::AttackAreasTogether(AttackStep step)
 {
-    for (const Area& area : step.m_AreaStepList)
-        Warn(area, step.m_AlertEffectTime);
-    co_await Seconds(step.m_AlertEffectTime);
-    if (!m_IsDead)
-        m_BossControl->PlayAttack4Animation();
+    co_await AnnounceAreas(&step);
     for (const Area& area : step.m_AreaStepList)
         area->DestroyEffectWarning();
     for (const Area& area : step.m_AreaStepList) {
@@ -211,11 +215,9 @@ Routine BossMonster::AttackAreasTogether(AttackStep step)
 
 Routine BossMonster::RaiseTotems(AttackStep step)
 {
-    if (Shield) {
-        // Showing it anew starts its animation over.
-        Shield->SetActive(false);
-        Shield->SetActive(true);
-    }
+    // Showing it anew starts its animation over.
+    Shield->SetActive(false);
+    Shield->SetActive(true);
     std::vector<Ref<Totem>> risen;
     for (const TotemData& data : step.m_TotemList) {
         const Object& pattern = *totemPatterns.at(static_cast<std::size_t>(data.Type));

@@ -37,7 +37,7 @@ void StopCart(Cart& cart, Cart::State state)
 
 DEFINE_COMPONENT(BossRaidScene, isTestScene, party, heroSlots, cartSlot, feverBar, itemCountLabel, warningEffect,
                  rangeAttackEffect, tomb, bossEffect, auraSkill, shiledSkill, arrowSkill, arrowEffect, wind,
-                 bossTargetArrow, m_GauageSystem, m_SkillCart, m_SkillWarrior, m_SkillArcher, m_SkillWizzard,
+                 bossTargetArrow, m_GauageSystem, m_SkillCart, m_SkillWarrior, m_SkillArcher, m_SkillWizzard, m_Cart,
                  iItemCount)
 
 BossRaidScene* BossRaidScene::Instance()
@@ -53,7 +53,6 @@ void BossRaidScene::OnCreate()
     StageManager::Instance().m_GameMode = StageManager::GameMode::Raid;
     if (!isTestScene && !World::FindWithTag(Cart::BossMonsterTag))
         CreateBoss();
-    m_Cart = World::FindWithTag(StageLayout::PlayerTag)->Get<Cart>();
     if (warningEffect)
         CreatePools();
 }

@@ -124,6 +124,7 @@ private:
     std::vector<int> party;
     std::vector<Ref<RaidGaugePopupHeroItemControl>> heroSlots;
     Ref<RaidGaugePopupCartItemControl> cartSlot;
+    Ref<Cart> m_Cart;
     Ref<Slider> feverBar;
     Ref<Label> itemCountLabel;
 
@@ -150,6 +151,5 @@ private:
     Pool<TargetArrowControl> m_TargetArrowPool;
     Pool<TombControl> m_TombPool;
 
-    Ref<Cart> m_Cart;
     std::optional<int> shownGauge;
 };

@@ -50,7 +50,7 @@ TEST_F(Drawing, SpriteStandsOnItsPivotAndFollowsFlipTurnAndCamera)
     camera.SetOrthographicSize(2.25F);
     EXPECT_EQ(At(Screen(), -120, -120), Green);
     EXPECT_EQ(camera.WorldToViewport({5, 1}), Vec2(1, 0.5F));
-    EXPECT_EQ(camera.ScreenToWorld({-640, 360}), Vec2(-3, 3.25F));
+    EXPECT_EQ(camera.ViewportToWorld({0, 1}), Vec2(-3, 3.25F));
 }
 
 TEST_F(Drawing, SortsByLayerThenOrderThenDistance)
@@ -106,7 +106,7 @@ TEST_F(Drawing, ClipsFadesAddsAndSlices)
             list.AddSprite(*FindSprite("card_corners"), {{0, 0}, {80, 80}}, {});
         }
         list.AddSliced(*FindSprite("card_frame"), {{0, 0}, {400, 200}}, {});
-        list.MultiplyAlpha(0.5F);
+        list.MultiplyColor(Color().WithAlpha(0.5F));
         list.SetBlend(Blend::Additive);
         list.AddRect(nullptr, {{100, 50}, {150, 100}}, {0, 0, 1});
     });

@@ -50,7 +50,6 @@ TEST_F(PointerTest, AButtonMayBeDestroyedInItsClickOrWhileItIsHeld)
     app.Frames();
     Send(Event::PointerMove, list + Vec2(0, 60));
     Send(Event::PointerUp, list);
-    EXPECT_FALSE(Interface::Instance().HoldsPointer());
 }
 
 TEST_F(PointerTest, TheTopmostPanelTakesThePointer)

@@ -180,6 +180,14 @@ TEST_F(BossTest, AnAreaIsTiledBoxByBoxWithTheOffsetSubtracted)
     EXPECT_EQ(Tiles("raid_warning"), 0);
 }
 
+TEST_F(BossTest, InTestModeItPlaysNoClipEvenAtItsDeath)
+{
+    Boss().Get<BossMonsterControl>()->m_TestMode = true;
+    Strike(Boss().m_HpMax);
+    EXPECT_TRUE(Boss().m_IsDead);
+    EXPECT_TRUE(BossPlays("stand"));
+}
+
 TEST_F(BossTest, TriggersPlaceOnlyKnownEffectsWhileThePoolLasts)
 {
     const BossMonsterControl& control = *Boss().Get<BossMonsterControl>();

@@ -51,7 +51,7 @@ std::vector<File> Make(const ArtFolder& art)
 
     std::vector<File> files;
     for (const auto& [symbol, picture] : drawings)
-        files.push_back({symbol.id + ".png", picture.ToPng()});
+        files.push_back({symbol.id + ".png", ToPng(picture)});
     return files;
 }
 

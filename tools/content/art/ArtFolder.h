@@ -1,11 +1,12 @@
 #pragma once
 
+// A folder under art/ as one of its variants sees it: what makes one atlas, or one set of pictures.
+
 #include "tools/content/art/Sheet.h"
 #include "tools/content/build/Build.h"
 
 namespace content {
 
-// A folder under art/ as one of its variants sees it: what makes one atlas, or one set of pictures.
 struct ArtFolder {
     // One for each variant in the folder's atlas.yaml, or just one.
     static std::vector<ArtFolder> Read(const Build& build, const Path& folder);

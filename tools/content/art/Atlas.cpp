@@ -77,10 +77,10 @@ std::vector<File> PackAtlas(const std::string& name, const std::vector<Drawing>&
 
     for (std::vector<stbrp_rect> cells = CellsFor(drawings); !cells.empty();) {
         const Page page = BestPage(cells);
-        Picture pagePicture(page.width, page.height);
+        Image pagePicture(page.width, page.height);
         for (const stbrp_rect& cell : page.placed) {
             const auto& [symbol, picture] = drawings[cell.id];
-            pagePicture.Paste(picture, cell.x + Border, cell.y + Border, Border);
+            Paste(pagePicture, picture, cell.x + Border, cell.y + Border, Border);
 
             Json& sprite = atlas["sprites"][symbol.id];
             sprite["page"] = files.size();
@@ -89,7 +89,7 @@ std::vector<File> PackAtlas(const std::string& name, const std::vector<Drawing>&
             if (symbol.slice)
                 sprite["slice"] = *symbol.slice;
         }
-        files.push_back({fmt::format("{}.{}.png", name, files.size()), pagePicture.ToPng()});
+        files.push_back({fmt::format("{}.{}.png", name, files.size()), ToPng(pagePicture)});
         atlas["pages"].push_back(files.back().name);
         cells = page.leftOver;
     }

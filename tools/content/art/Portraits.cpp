@@ -6,6 +6,7 @@
 #include "engine/data/Json.h"
 #include "tools/content/Steps.h"
 #include "tools/content/art/ArtFolder.h"
+#include "tools/content/data/Script.h"
 #include "tools/content/objects/Animations.h"
 
 #include <fmt/format.h>
@@ -31,7 +32,7 @@ const std::map<std::string, std::string, std::less<>> RigOfClass{
 using Drawings = std::map<std::string, Drawing>;
 
 // Premultiplied, each channel from 0 to 255.
-glm::vec4 Texel(const Picture& picture, int x, int y)
+glm::vec4 Texel(const Image& picture, int x, int y)
 {
     if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height())
         return glm::vec4(0);
@@ -39,7 +40,7 @@ glm::vec4 Texel(const Picture& picture, int x, int y)
     return glm::vec4(r, g, b, 255) * (static_cast<float>(a) / 255);
 }
 
-glm::vec4 Sample(const Picture& picture, Vec2 point)
+glm::vec4 Sample(const Image& picture, Vec2 point)
 {
     const Vec2 corner = glm::floor(point - 0.5F);
     const Vec2 share = point - 0.5F - corner;
@@ -50,12 +51,12 @@ glm::vec4 Sample(const Picture& picture, Vec2 point)
 }
 
 // From a picture's pixels, counted from its top left, to the area that it shows, y up.
-Affine PixelsTo(const Rect& area, const Picture& picture)
+Affine PixelsTo(const Rect& area, const Image& picture)
 {
     return Affine::From({area.min.x, area.max.y}, 0, area.Size() / Vec2(picture.Width(), -picture.Height()));
 }
 
-void Paint(Picture& portrait, const Drawing& part, const Affine& partToRig)
+void Paint(Image& portrait, const Drawing& part, const Affine& partToRig)
 {
     const auto& [symbol, picture] = part;
     const Rect area{{symbol.x, -symbol.y - symbol.height}, {symbol.x + symbol.width, -symbol.y}};
@@ -87,8 +88,7 @@ std::string_view KindOf(std::string_view part)
     return part.substr(0, part.find('_'));
 }
 
-Picture Compose(const Rig& rig, const Drawings& drawings, const std::vector<std::string_view>& worn,
-                const Location& row)
+Image Compose(const Rig& rig, const Drawings& drawings, const std::vector<std::string_view>& worn, const Location& row)
 {
     std::map<std::string_view, const Drawing*> byKind;
     for (const std::string& part : rig.clipSet.sprites)
@@ -103,11 +103,11 @@ Picture Compose(const Rig& rig, const Drawings& drawings, const std::vector<std:
         places[index] = (parent ? places[*parent] : Affine()) * rest.Transform();
     }
 
-    Picture portrait(Side, Side);
+    Image portrait(Side, Side);
     for (const std::size_t index : rig.backToFront)
         if (const BonePose& rest = rig.bones[index].rest; rest.part && rest.color.a > 0)
             Paint(portrait, *byKind.at(KindOf(rig.clipSet.sprites[*rest.part])), places[index]);
-    portrait.Bleed();
+    Bleed(portrait);
     return portrait;
 }
 
@@ -118,20 +118,16 @@ std::vector<File> ComposeAll(const Path& table, const ArtFolder& art, const std:
         drawings.emplace(std::string(drawing.symbol.id), std::move(drawing));
 
     std::vector<File> files;
-    const std::string text = ReadFile(table);
-    Location row{table};
-    bool pastHeader = false;
-    for (const std::string_view line : Split(text, "\n")) {
-        ++row.line;
-        if (Trim(line).empty() || line.starts_with('#') || !std::exchange(pastHeader, true))
-            continue;
-        const std::vector<std::string_view> cells = Split(Trim(line), ",/");
+    const std::vector<Line> lines = ReadLines(table);
+    for (std::size_t index = 1; index < lines.size(); ++index) { // past the header
+        const Location row{table, lines[index].number};
+        const std::vector<std::string_view> cells = Split(Trim(lines[index].text), ",/");
         const auto rig = cells.size() < 3 ? RigOfClass.end() : RigOfClass.find(cells[1]);
         if (rig == RigOfClass.end())
             throw SourceError(row, "a hero needs a number, a class (Warrior, Wizard or Archer) and a name");
-        const Picture portrait =
+        const Image portrait =
             Compose(Rig(Json::Parse(rigs.at(rig->second))), drawings, {cells.begin() + 3, cells.end()}, row);
-        files.push_back({fmt::format("{}.png", cells[0]), portrait.ToPng()});
+        files.push_back({fmt::format("{}.png", cells[0]), ToPng(portrait)});
     }
     return files;
 }

@@ -28,12 +28,12 @@ std::vector<Drawing> DrawAll(const Build& build, const Path& folderOrSheet)
     return drawings;
 }
 
-void DrawOver(Picture& page, const Picture& picture, int left, int top)
+void DrawOver(Image& page, const Image& picture, int left, int top)
 {
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
-            const Picture::Pixel over = picture.At(x, y);
-            Picture::Pixel& under = page.At(left + x, top + y);
+            const Pixel over = picture.At(x, y);
+            Pixel& under = page.At(left + x, top + y);
             const auto mix = [&](int below, int above) {
                 return static_cast<std::uint8_t>(below + (above - below) * over.a / 255);
             };
@@ -72,10 +72,10 @@ std::string DrawPreview(const Build& build, const Path& folderOrSheet)
                               R"(<rect width="100%" height="100%" fill="#767c8e"/>{}</g></svg>)",
                               backdrop),
                   {folderOrSheet});
-    Picture page = svg.Draw("page", width, height);
+    Image page = svg.Draw("page", width, height);
     for (std::size_t index = 0; index < drawings.size(); ++index)
         DrawOver(page, drawings[index].picture, corners[index].first, corners[index].second);
-    return page.ToPng();
+    return ToPng(page);
 }
 
 } // namespace content

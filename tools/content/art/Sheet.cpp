@@ -187,8 +187,8 @@ std::vector<Drawing> Sheet::Draw(const Look& look) const
 
     std::vector<Drawing> drawings;
     for (const Symbol& symbol : symbols) {
-        Picture picture = svg.Draw("layer." + symbol.id, Pixels(symbol.width, look), Pixels(symbol.height, look));
-        picture.Bleed();
+        Image picture = svg.Draw("layer." + symbol.id, Pixels(symbol.width, look), Pixels(symbol.height, look));
+        Bleed(picture);
         drawings.push_back({symbol, std::move(picture)});
     }
     return drawings;

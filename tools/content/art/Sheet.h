@@ -1,6 +1,8 @@
 #pragma once
 
-#include "tools/content/art/Picture.h"
+// One SVG file of drawings. Reading it is quick and finds its symbols; drawing them is slow.
+
+#include "tools/content/art/Pixels.h"
 #include "tools/content/build/Files.h"
 #include "tools/content/build/SourceError.h"
 
@@ -19,7 +21,7 @@ struct Symbol {
 
 struct Drawing {
     Symbol symbol;
-    Picture picture;
+    Image picture;
 };
 
 // What the sheets of a folder are drawn with.
@@ -30,7 +32,6 @@ struct Look {
     double scale = 1.5;
 };
 
-// One SVG file of drawings. Reading it is quick and finds its symbols; drawing them is slow.
 class Sheet {
 public:
     explicit Sheet(const Path& path);

@@ -14,7 +14,7 @@ namespace {
     throw SourceError(source, error->message);
 }
 
-Picture::Pixel Unmultiply(std::uint32_t argb)
+Pixel Unmultiply(std::uint32_t argb)
 {
     const std::uint32_t alpha = argb >> 24;
     if (alpha == 0)
@@ -41,7 +41,7 @@ Svg::Svg(const std::string& text, Location source) : handle(std::make_unique<Han
 
 Svg::~Svg() = default;
 
-Picture Svg::Draw(const std::string& id, int width, int height) const
+Image Svg::Draw(const std::string& id, int width, int height) const
 {
     std::vector<std::uint32_t> argb(static_cast<std::size_t>(width) * height);
     const Owned<cairo_surface_t, cairo_surface_destroy> surface(cairo_image_surface_create_for_data(
@@ -54,7 +54,7 @@ Picture Svg::Draw(const std::string& id, int width, int height) const
         Fail(source, error);
     cairo_surface_flush(surface.get());
 
-    Picture picture(width, height);
+    Image picture(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             picture.At(x, y) = Unmultiply(argb[y * width + x]);

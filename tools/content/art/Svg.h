@@ -1,20 +1,21 @@
 #pragma once
 
-#include "tools/content/art/Picture.h"
+// A parsed SVG document whose top-level elements can be drawn one at a time.
+
+#include "tools/content/art/Pixels.h"
 #include "tools/content/build/SourceError.h"
 
 #include <memory>
 
 namespace content {
 
-// A parsed SVG document whose top-level elements can be drawn one at a time.
 class Svg {
 public:
     Svg(const std::string& text, Location source);
     ~Svg();
 
     // One user unit is one pixel.
-    Picture Draw(const std::string& id, int width, int height) const;
+    Image Draw(const std::string& id, int width, int height) const;
 
 private:
     struct Handle;

@@ -1,5 +1,8 @@
 #pragma once
 
+// One run over a folder of sources: what every step reads from and adds to. A step is a function that takes the
+// build, finds its kind of source and adds what it makes to the output; Steps.h lists them.
+
 #include "foundation/seal/SealKey.h"
 #include "tools/content/build/Cache.h"
 #include "tools/content/build/Options.h"
@@ -15,8 +18,6 @@ struct SpriteOrigin {
     Location source;
 };
 
-// One run over a folder of sources: what every step reads from and adds to. A step is a function that takes the
-// build, finds its kind of source and adds what it makes to the output; Steps.h lists them.
 class Build {
 public:
     explicit Build(const Options& options);

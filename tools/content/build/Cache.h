@@ -1,5 +1,8 @@
 #pragma once
 
+// Remembers the results of slow work by a hash of everything that went into it. Any number of threads and
+// processes may share one folder, and the folder may be deleted at any time.
+
 #include "tools/content/build/Files.h"
 
 #include <functional>
@@ -7,8 +10,6 @@
 
 namespace content {
 
-// Remembers the results of slow work by a hash of everything that went into it. Any number of threads and
-// processes may share one folder, and the folder may be deleted at any time.
 class Cache {
 public:
     explicit Cache(Path folder) : folder(std::move(folder)) {}

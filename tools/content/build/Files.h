@@ -1,11 +1,12 @@
 #pragma once
 
+// The tool's dealings with the disk. A failure is thrown as a SourceError that names the file.
+
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The tool's dealings with the disk. A failure is thrown as a SourceError that names the file.
 namespace content {
 
 using Path = std::filesystem::path;

@@ -1,10 +1,11 @@
 #pragma once
 
+// What a run of the tool is asked to do.
+
 #include "tools/content/build/Files.h"
 
 namespace content {
 
-// What a run of the tool is asked to do.
 struct Options {
     Path assets;
     Path out;

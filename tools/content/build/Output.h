@@ -1,5 +1,7 @@
 #pragma once
 
+// Everything that one build has made, kept in memory until the whole build has succeeded. Any thread may add to it.
+
 #include "tools/content/build/Files.h"
 #include "tools/content/build/SourceError.h"
 
@@ -13,7 +15,6 @@ inline const std::string BuiltIn;
 // The package of pictures that the stand-in server hosts. It is put beside the built-in archive, and never downloaded.
 inline const std::string Hosted = "hosted";
 
-// Everything that one build has made, kept in memory until the whole build has succeeded. Any thread may add to it.
 class Output {
 public:
     // Adds a file to a package or to BuiltIn. Two files of one name are refused even in different folders, since

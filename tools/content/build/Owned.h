@@ -1,5 +1,7 @@
 #pragma once
 
+// A C library's handle together with the function that frees it.
+
 #include <memory>
 
 namespace content {
@@ -9,7 +11,6 @@ struct FreeWith {
     void operator()(auto* handle) const { Free(handle); }
 };
 
-// A C library's handle together with the function that frees it.
 template <class T, auto Free>
 using Owned = std::unique_ptr<T, FreeWith<Free>>;
 

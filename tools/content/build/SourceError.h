@@ -1,5 +1,7 @@
 #pragma once
 
+// A mistake in a source file, worded for the person who edits it: "file:line: what is wrong".
+
 #include <stdexcept>
 #include <string>
 
@@ -13,7 +15,6 @@ struct Location {
     std::string ToString() const { return line > 0 ? file + ":" + std::to_string(line) : file; }
 };
 
-// A mistake in a source file, worded for the person who edits it: "file:line: what is wrong".
 class SourceError : public std::runtime_error {
 public:
     SourceError(const Location& where, const std::string& what) : std::runtime_error(where.ToString() + ": " + what) {}

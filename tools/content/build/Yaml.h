@@ -1,5 +1,8 @@
 #pragma once
 
+// A node of a YAML source that knows where it was written. Loading refuses a key that is given twice, and every
+// accessor throws a SourceError when the node is of another kind.
+
 #include "tools/content/build/Files.h"
 #include "tools/content/build/SourceError.h"
 
@@ -7,8 +10,6 @@
 
 namespace content {
 
-// A node of a YAML source that knows where it was written. Loading refuses a key that is given twice, and every
-// accessor throws a SourceError when the node is of another kind.
 struct Yaml {
     enum class Kind { Null, Scalar, List, Map };
 

@@ -1,10 +1,11 @@
 #pragma once
 
+// Zip archives, the form of packages, of the built-in resources and of cache entries.
+
 #include "tools/content/build/Files.h"
 
 #include <optional>
 
-// Zip archives, the form of packages, of the built-in resources and of cache entries.
 namespace content {
 
 // The same files always give the same bytes. Pictures, sounds and fonts are stored as they are.

@@ -1,5 +1,7 @@
 #pragma once
 
+// All the tables that refer to one another, and the way to report a row that breaks a rule.
+
 #include "foundation/tables/Tables.h"
 #include "tools/content/data/SourceTable.h"
 
@@ -10,7 +12,6 @@
 // The checks of the tables against each other and against the rest of the content.
 namespace content {
 
-// All the tables that refer to one another, and the way to report a row that breaks a rule.
 class TableCheck {
 public:
     explicit TableCheck(Build& checked) : build(checked), tables(Read(checked, std::type_identity<Tables>())) {}

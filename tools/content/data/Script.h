@@ -1,5 +1,7 @@
 #pragma once
 
+// What the table and text steps share: reading a source by lines, and adding the sealed result to a build.
+
 #include "tools/content/build/Build.h"
 
 namespace content {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The rows of one table, for checks that must say which line is at fault.
+
 #include "foundation/tables/KeyedRows.h"
 #include "tools/content/data/Script.h"
 
@@ -32,7 +34,6 @@ private:
     std::string text;
 };
 
-// The rows of one table, for checks that must say which line is at fault.
 template <class Row>
 class SourceTable : public MV::Table::KeyedRows<Row> {
 public:

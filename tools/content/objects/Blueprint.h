@@ -1,5 +1,8 @@
 #pragma once
 
+// An object of a template or scene with every `use:` and `repeat:` worked out. Its place may still be relative to
+// its parent's box; Layout.h settles that.
+
 #include "tools/content/objects/Scope.h"
 
 #include <glm/vec2.hpp>
@@ -8,8 +11,6 @@
 
 namespace content {
 
-// An object of a template or scene with every `use:` and `repeat:` worked out. Its place may still be relative to
-// its parent's box; Layout.h settles that.
 struct Blueprint {
     static Blueprint Read(const Scope& file, std::string name);
 

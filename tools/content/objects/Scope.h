@@ -1,5 +1,7 @@
 #pragma once
 
+// One reading of a file: the values that its `$name`s stand for, and the chain of `use:` that led to it.
+
 #include "tools/content/build/Build.h"
 #include "tools/content/build/Yaml.h"
 
@@ -26,7 +28,6 @@ private:
     std::map<Path, Yaml> documents;
 };
 
-// One reading of a file: the values that its `$name`s stand for, and the chain of `use:` that led to it.
 class Scope {
 public:
     // A file read for its own sake, with the defaults of its `params:`.

@@ -1,12 +1,13 @@
 #pragma once
 
+// A scratch folder in which outside programs work on one source file. It goes, with all it holds, when this does.
+
 #include "engine/platform/TempFolder.h"
 #include "tools/content/build/Files.h"
 #include "tools/content/build/SourceError.h"
 
 namespace content {
 
-// A scratch folder in which outside programs work on one source file. It goes, with all it holds, when this does.
 class Workshop {
 public:
     explicit Workshop(Location source) : source(std::move(source)) {}
