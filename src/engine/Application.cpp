@@ -11,6 +11,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Interface.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace {
@@ -24,6 +26,10 @@ Platform& Platform::Instance()
 
 Application::Application(Platform platform)
 {
+    // Left to itself, the allocator comes to keep pictures on the heap, which does not shrink again when they go.
+    constexpr int OwnMappingFrom = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, OwnMappingFrom);
+
     *running = this;
     Files::MakeFolder(platform.dataFolder);
     Platform::Instance() = std::move(platform);

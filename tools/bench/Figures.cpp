@@ -3,53 +3,85 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
+#include <map>
 
 namespace bench {
 
 namespace {
 
-std::vector<Figures::Measure>& Registry()
+std::map<std::string, Figures::Measure>& Registry()
 {
-    static std::vector<Figures::Measure> measures;
+    static std::map<std::string, Figures::Measure> measures;
     return measures;
 }
 
-std::chrono::duration<double> TimeOf(const std::function<void()>& work)
+double SecondsOn(clockid_t clock, const std::function<void()>& task)
 {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::steady_clock::now() - start;
+    timespec start{}, end{};
+    clock_gettime(clock, &start);
+    task();
+    clock_gettime(clock, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) / 1e9;
 }
 
 } // namespace
 
-Figures::Figures(Measure measure)
+Figures::Figures(std::string group, Measure measure)
 {
-    Registry().push_back(measure);
+    Registry().emplace(std::move(group), measure);
 }
 
-bool Figures::PrintAll()
+std::vector<std::string> Figures::Groups()
 {
+    std::vector<std::string> groups;
+    for (const auto& [group, measure] : Registry())
+        groups.push_back(group);
+    return groups;
+}
+
+bool Figures::Print(const std::string& group)
+{
+    const auto found = Registry().find(group);
+    if (found == Registry().end())
+        throw std::runtime_error("there is no group \"" + group + "\"");
     bool allWithin = true;
-    for (const Measure measure : Registry()) {
-        for (const Figure& figure : measure()) {
-            fmt::print("{} {:.4g} {:g}\n", figure.name, figure.value, figure.limit);
-            allWithin = allWithin && figure.value <= figure.limit;
-        }
+    for (const Figure& figure : found->second()) {
+        fmt::print("{} {:.4g} {:g}\n", figure.name, figure.value, figure.limit);
+        allWithin = allWithin && figure.value <= figure.limit;
     }
     return allWithin;
 }
 
+double TimeOf(const std::function<void()>& task)
+{
+    return SecondsOn(CLOCK_MONOTONIC, task);
+}
+
+double WorkOf(const std::function<void()>& task)
+{
+    return SecondsOn(CLOCK_THREAD_CPUTIME_ID, task);
+}
+
+double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
+double MedianOf(int rounds, const std::function<double()>& measure)
+{
+    std::vector<double> values(static_cast<std::size_t>(rounds));
+    std::ranges::generate(values, measure);
+    return Median(std::move(values));
+}
+
 double TimeRatio(const std::function<void()>& subject, const std::function<void()>& yardstick, int rounds)
 {
-    std::vector<double> ratios;
-    for (int round = 0; round < rounds; ++round) {
-        const auto subjectTime = TimeOf(subject);
-        ratios.push_back(subjectTime / TimeOf(yardstick));
-    }
-    std::ranges::sort(ratios);
-    return ratios[ratios.size() / 2];
+    return MedianOf(rounds, [&] {
+        const double subjectTime = TimeOf(subject);
+        return subjectTime / TimeOf(yardstick);
+    });
 }
 
 } // namespace bench

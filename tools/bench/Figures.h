@@ -1,7 +1,7 @@
 #pragma once
 
-// The figures that `trundle-bench --ratios` prints: ratios and counts with a limit, which mean the same on any machine.
-// A source file adds its own with `const bench::Figures name(function);`.
+// The figures that `trundle-bench --ratios` prints: ratios and counts with a limit. A source file adds a group of them
+// with `const bench::Figures name("group", function);`.
 
 #include <functional>
 #include <string>
@@ -20,11 +20,20 @@ class Figures {
 public:
     using Measure = std::vector<Figure> (*)();
 
-    explicit Figures(Measure measure);
+    Figures(std::string group, Measure measure);
 
-    // Measures and prints each as "name value limit". Answers whether all are within their limits.
-    static bool PrintAll();
+    static std::vector<std::string> Groups();
+    // Measures the group and prints each figure as "name value limit". Answers whether all are within their limits.
+    static bool Print(const std::string& group);
 };
+
+// Both in seconds. Work is this thread's processor time: it leaves out waiting for the server, and the threads in which
+// a software driver does a graphics card's job.
+double TimeOf(const std::function<void()>& task);
+double WorkOf(const std::function<void()>& task);
+
+double Median(std::vector<double> values);
+double MedianOf(int rounds, const std::function<double()>& measure);
 
 // How many times as long `subject` takes as `yardstick`. They run in turns and the median of the rounds counts, so that
 // what else the machine is doing falls on both alike.

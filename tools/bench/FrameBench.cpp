@@ -4,16 +4,15 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/DefineComponent.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UIRoot.h"
 #include "tests/support/TestApplication.h"
 #include "tools/bench/Allocations.h"
+#include "tools/bench/BareFrame.h"
 #include "tools/bench/Figures.h"
 
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -65,7 +64,7 @@ Object& AddSprite(std::string_view name, Vec2 place)
 
 class BusyScene {
 public:
-    BusyScene() : device(Graphics::Instance().OpenWindow({.mode = WindowMode::Offscreen}).Device())
+    BusyScene() : bare(Graphics::Instance().OpenWindow({.mode = WindowMode::Offscreen}).Device())
     {
         const Rect view = Object::Create("camera").Add<Camera>().View();
         for (int i = 0; i < TileColumns * TileRows; ++i)
@@ -82,59 +81,25 @@ public:
         }
         for (int i = 0; i < WarmUpFrames; ++i)
             RunFrame();
-        CopyForBareFrames();
+        bare.CopyPicture();
     }
 
     void RunFrame()
     {
         test.clock->Advance(TestApplication::FrameTime);
         test.application.RunFrame();
-        WaitForPicture();
+        bare.WaitForPicture();
     }
 
     void Compose() { Graphics::Instance().Compose(); }
 
-    void RunBareFrame()
-    {
-        SDL_Renderer* renderer = device.Native();
-        SDL_RenderClear(renderer);
-        for (const BareCall& call : bareCalls)
-            SDL_RenderGeometry(renderer, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
-                               nullptr, 0);
-        SDL_RenderPresent(renderer);
-        WaitForPicture();
-    }
+    void RunBareFrame() { bare.Draw(); }
 
 private:
-    struct BareCall {
-        SDL_Texture* texture;
-        std::vector<SDL_Vertex> vertices;
-    };
-
     static Vec2 TileSize(const Rect& view) { return view.Size() / Vec2(TileColumns, TileRows); }
 
-    void CopyForBareFrames()
-    {
-        const Batcher& picture = Graphics::Instance().Compose();
-        for (const Batch& batch : picture.Batches()) {
-            BareCall& call = bareCalls.emplace_back(BareCall{device.Upload(*batch.texture)});
-            for (const ScreenQuad& quad : picture.Quads(batch))
-                for (const ScreenVertex& v : {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]})
-                    call.vertices.push_back({{v.x, v.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.u, v.v}});
-        }
-    }
-
-    // The driver draws in the background, and reading a pixel makes it finish.
-    void WaitForPicture()
-    {
-        const SDL_Rect corner{0, 0, 1, 1};
-        Pixel pixel;
-        SDL_RenderReadPixels(device.Native(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
-    }
-
     TestApplication test;
-    RenderDevice& device;
-    std::vector<BareCall> bareCalls;
+    BareFrame bare;
 };
 
 void Frame(benchmark::State& state, void (BusyScene::*run)())
@@ -150,7 +115,7 @@ BENCHMARK_CAPTURE(Frame, Engine, &BusyScene::RunFrame)->UseRealTime()->Unit(benc
 BENCHMARK_CAPTURE(Frame, DrawListOnly, &BusyScene::Compose)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, BareSdl, &BusyScene::RunBareFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-const Figures frameFigures([]() -> std::vector<Figure> {
+const Figures frameFigures("frame", []() -> std::vector<Figure> {
     BusyScene scene;
     int drawCalls = 0;
     std::uint64_t allocations = 0;

@@ -19,7 +19,7 @@ constexpr int Towns = 5;
 constexpr int SettlingFrames = 45 * 70;
 constexpr int MeasuredFrames = 45 * 10;
 
-const Figures townFigures([]() -> std::vector<Figure> {
+const Figures townFigures("town", []() -> std::vector<Figure> {
     std::size_t drawCalls = 0;
     std::uint64_t allocations = 0;
     for (int town = 1; town <= Towns; ++town) {

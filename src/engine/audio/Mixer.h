@@ -34,6 +34,12 @@ private:
         double endsAt = 0;
     };
 
+    // A clip that is decoded as it plays. The device takes one such.
+    class Stream;
+
+    bool Sound(std::size_t channel, const std::shared_ptr<AudioClip>& clip, bool loop, float volume);
+
     std::array<Voice, 24> voices;
+    std::unique_ptr<Stream> stream;
     bool deviceOpen = false;
 };

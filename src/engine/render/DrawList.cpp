@@ -129,7 +129,7 @@ void DrawList::AddRect(const Texture* texture, const Rect& area, Color tint, Vec
 
 void DrawList::AddSprite(const SpriteFrame& sprite, const Rect& area, Color tint)
 {
-    // Asking for texture coordinates decodes the picture, which a sprite that is out of sight should not.
+    // Asking for texture coordinates reads the picture's file, which a sprite that is out of sight should not.
     if (IsVisible(area))
         AddRect(sprite.texture.get(), area, tint, sprite.Uv({0, 0}), sprite.Uv({1, 1}));
 }

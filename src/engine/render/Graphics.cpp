@@ -1,6 +1,5 @@
 #include "engine/render/Graphics.h"
 
-#include "engine/assets/Assets.h"
 #include "engine/core/ApplicationState.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Movie.h"
@@ -10,11 +9,6 @@
 Graphics& Graphics::Instance()
 {
     return ApplicationState::Get<Graphics>();
-}
-
-Graphics::Graphics()
-{
-    Assets::Instance().onUnload.Add([this] { sceneryChanged = true; });
 }
 
 Window& Graphics::OpenWindow(const WindowOptions& options)
@@ -83,8 +77,6 @@ const Batcher& Graphics::FinishPicture()
         ++statistics.drawCalls;
         statistics.quads += static_cast<int>(batch.quadCount);
     }
-    if (std::exchange(sceneryChanged, false) && window)
-        window->Device().KeepOnlyTexturesOf(picture);
     return picture;
 }
 

@@ -21,10 +21,11 @@ struct DrawStatistics {
 class Graphics {
 public:
     static Graphics& Instance();
-    Graphics();
 
     // From now on every frame is drawn in it. Throws when there is no display.
     Window& OpenWindow(const WindowOptions& options);
+    // Whether frames are drawn in the window that is open. A long benchmark draws only some.
+    void SetDrawsFrames(bool flag) { drawsFrames = flag && window; }
 
     // Draws the interface, after the cameras and with the list's view set to ScreenArea.
     void SetOverlay(Action<DrawList&> draw) { overlay = std::move(draw); }
@@ -57,6 +58,4 @@ private:
     Action<DrawList&> overlay;
     std::weak_ptr<const MoviePlayback> movie;
     DrawStatistics statistics;
-    // Assets have been unloaded since the last picture, as happens after a change of scene.
-    bool sceneryChanged = false;
 };

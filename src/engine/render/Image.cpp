@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include "engine/platform/Sdl.h"
+#include "engine/render/Png.h"
 
 #include <SDL_image.h>
 
@@ -28,12 +29,10 @@ std::optional<Image> Image::Decode(std::string_view bytes)
     if (!stream)
         return std::nullopt;
 
-    // Pictures also come from the network, so only these two of the library's many readers ever see them.
-    SdlPtr<SDL_Surface> surface;
-    if (IMG_isPNG(stream.get()))
-        surface.reset(IMG_LoadPNG_RW(stream.get()));
-    else if (IMG_isJPG(stream.get()))
-        surface.reset(IMG_LoadJPG_RW(stream.get()));
+    // Pictures also come from the network, so only one of the library's many readers ever sees them.
+    if (!IMG_isJPG(stream.get()))
+        return Png::Decode(bytes);
+    SdlPtr<SDL_Surface> surface(IMG_LoadJPG_RW(stream.get()));
     if (surface && surface->format->format != PixelFormat)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
     if (!surface)

@@ -11,6 +11,13 @@ namespace {
 
 constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
+// What the copies may take, unless one picture needs more. It holds the town and a screen or two above it.
+constexpr std::size_t TextureBudget = std::size_t{64} << 20;
+
+std::size_t BytesOf(const Texture& texture)
+{
+    return sizeof(Pixel) * static_cast<std::size_t>(texture.Width() * texture.Height());
+}
 
 void SetColor(SDL_Renderer* renderer, Color color)
 {
@@ -71,21 +78,15 @@ Image RenderDevice::Render(const Batcher& picture, Color background, int width, 
     return image;
 }
 
-void RenderDevice::KeepOnlyTexturesOf(const Batcher& picture)
-{
-    std::erase_if(copies, [batches = picture.Batches()](const auto& copy) {
-        return std::ranges::find(batches, copy.first, &Batch::texture) == batches.end();
-    });
-}
-
 SDL_Texture* RenderDevice::Upload(const Texture& texture)
 {
     std::optional<Texture::RowRange> rows = std::exchange(texture.changedRows, std::nullopt);
     Copy& copy = copies[&texture];
     if (!copy.texture) {
         copy.original = texture.shared_from_this();
-        copy.texture.reset(SDL_CreateTexture(renderer.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, texture.Width(),
-                                             texture.Height()));
+        const Image& image = texture.Pixels();
+        copy.texture.reset(
+            SDL_CreateTexture(renderer.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height()));
         if (!copy.texture)
             throw SdlError("make a texture");
         SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
@@ -106,11 +107,41 @@ void RenderDevice::Clear(Color color)
     SDL_RenderClear(renderer.get());
 }
 
-void RenderDevice::Submit(const Batcher& picture)
+// Drops copies that the picture has no use for, the longest unused first, until what it adds fits in the budget.
+void RenderDevice::MakeRoomFor(const Batcher& picture)
 {
     // First, because a new texture may have the address of one that is gone.
     std::erase_if(copies, [](const auto& copy) { return copy.second.original.expired(); });
 
+    ++pictureCount;
+    bool hasNewTextures = false;
+    for (const Batch& batch : picture.Batches()) {
+        if (!batch.texture)
+            continue;
+        Copy& copy = copies[batch.texture];
+        copy.original = batch.texture->weak_from_this();
+        copy.bytes = BytesOf(*batch.texture);
+        copy.lastPicture = pictureCount;
+        hasNewTextures = hasNewTextures || !copy.texture;
+    }
+    if (!hasNewTextures)
+        return;
+
+    std::size_t total = 0;
+    for (const auto& [texture, copy] : copies)
+        total += copy.bytes;
+    while (total > TextureBudget) {
+        const auto oldest = std::ranges::min_element(copies, {}, [](const auto& c) { return c.second.lastPicture; });
+        if (oldest->second.lastPicture == pictureCount)
+            break;
+        total -= oldest->second.bytes;
+        copies.erase(oldest);
+    }
+}
+
+void RenderDevice::Submit(const Batcher& picture)
+{
+    MakeRoomFor(picture);
     for (const Batch& batch : picture.Batches()) {
         const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_Texture* const texture = batch.texture ? Upload(*batch.texture) : nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The graphics card: it keeps copies of the textures that have been drawn, and turns batches into pixels. The window
-// owns it.
+// The graphics card: it keeps copies of the textures that have been drawn lately, and turns batches into pixels. The
+// window owns it.
 
 #include "engine/platform/Sdl.h"
 #include "engine/platform/Window.h"
@@ -18,8 +18,6 @@ public:
     void Present(const Batcher& picture, Color background, const PixelArea& area);
     Image Render(const Batcher& picture, Color background, int width, int height);
 
-    // Drops the copies of all other textures. They are made again if they are drawn again.
-    void KeepOnlyTexturesOf(const Batcher& picture);
     std::size_t TextureCount() const { return copies.size(); }
 
     // For measuring the engine against plain SDL.
@@ -30,13 +28,17 @@ private:
     struct Copy {
         std::weak_ptr<const Texture> original;
         SdlPtr<SDL_Texture> texture;
+        std::size_t bytes = 0;
+        std::uint64_t lastPicture = 0;
     };
 
     void Clear(Color color);
+    void MakeRoomFor(const Batcher& picture);
     void Submit(const Batcher& picture);
 
     SdlPtr<SDL_Renderer> renderer;
     std::unordered_map<const Texture*, Copy> copies;
+    std::uint64_t pictureCount = 0;
     // Two triangles for each quad; the same for every batch.
     std::vector<int> indices;
 };

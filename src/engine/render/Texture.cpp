@@ -2,6 +2,7 @@
 
 #include "engine/assets/Package.h"
 #include "engine/core/ContentFaults.h"
+#include "engine/render/Png.h"
 
 #include <algorithm>
 
@@ -22,12 +23,18 @@ Texture::Texture(const Package& package, std::string entry) : package(&package),
 
 int Texture::Width() const
 {
-    return width > 0 ? width : Pixels().Width();
+    if (width > 0)
+        return width;
+    const std::optional<glm::ivec2> size = Png::SizeOf(package->Read(entry).value_or(""));
+    if (!size)
+        return Pixels().Width();
+    height = size->y;
+    return width = size->x;
 }
 
 int Texture::Height() const
 {
-    return height > 0 ? height : Pixels().Height();
+    return Width() > 0 ? height : 0;
 }
 
 const Image& Texture::Pixels() const

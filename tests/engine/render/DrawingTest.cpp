@@ -156,20 +156,25 @@ TEST_F(Drawing, MissingSpriteIsAFaultAndBadBytesAreNoPicture)
         EXPECT_EQ(Texture::FromFileBytes(bytes), nullptr);
 }
 
-TEST_F(Drawing, DropsTheCopiesThatANewSceneDoesNotDraw)
+TEST_F(Drawing, DropsTheCopiesLongestUnusedWhenThereAreTooMany)
 {
     const RenderDevice& device = Graphics::Instance().OpenWindow({.mode = WindowMode::Offscreen}).Device();
-    SpriteRenderer& sprite = AddSprite("card_white", {0, 0, 0});
-    test.Frames();
-    sprite.SetEnabled(false);
-    test.Frames();
-    EXPECT_EQ(device.TextureCount(), 1);
+    std::vector<std::shared_ptr<Texture>> pages;
+    const auto drawFrom = [&pages](std::size_t first) {
+        return Paint([&](DrawList& list) {
+            for (const auto& page : std::span(pages).subspan(first) | std::views::reverse)
+                list.AddRect(page.get(), ScreenArea, {});
+        });
+    };
+    for (const Pixel color : {Red, White, White, White, White}) {
+        pages.push_back(std::make_shared<Texture>(Image(2048, 2048, color)));
+        drawFrom(pages.size() - 1);
+    }
+    EXPECT_LT(device.TextureCount(), pages.size());
 
-    Assets::Instance().UnloadUnused();
-    test.Frames();
-    EXPECT_EQ(device.TextureCount(), 0);
-    sprite.SetEnabled(true);
-    EXPECT_EQ(At(Screen(), 0, 0), White);
+    // One picture may need more than is kept otherwise.
+    EXPECT_EQ(At(drawFrom(0), 0, 0), Red);
+    EXPECT_EQ(device.TextureCount(), pages.size());
 }
 
 TEST_F(Drawing, MovieHidesTheSceneUntilItEnds)

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int PageSize = 2048;
+constexpr int PageWidth = 2048;
+constexpr int PageHeight = 1024;
 constexpr int ShelfStep = 8;
 // Clear pixels round each glyph, which smooth its edges when it is scaled or turned.
 constexpr int Margin = 1;
@@ -49,7 +50,7 @@ void GlyphCache::Trim()
 Glyph GlyphCache::Store(const Coverage& shape)
 {
     Image image(shape.width + 2 * Margin, shape.height + 2 * Margin, ClearWhite);
-    if (image.Width() > PageSize || image.Height() > PageSize)
+    if (image.Width() > PageWidth || image.Height() > PageHeight)
         return {};
     const std::uint8_t* value = shape.values.data();
     for (int y = 0; y < shape.height; ++y)
@@ -63,21 +64,21 @@ Glyph GlyphCache::Store(const Coverage& shape)
     const Vec2 bottomLeft(shape.left - Margin, -(shape.top + shape.height + Margin));
     return {pages.back().get(),
             {bottomLeft, bottomLeft + Vec2(image.Width(), image.Height())},
-            Vec2(left, shelf.top + image.Height()) / float{PageSize},
-            Vec2(left + image.Width(), shelf.top) / float{PageSize}};
+            Vec2(left, shelf.top + image.Height()) / Vec2(PageWidth, PageHeight),
+            Vec2(left + image.Width(), shelf.top) / Vec2(PageWidth, PageHeight)};
 }
 
 GlyphCache::Shelf& GlyphCache::ShelfFor(int width, int height)
 {
     const int shelfHeight = (height + ShelfStep - 1) / ShelfStep * ShelfStep;
     for (Shelf& shelf : shelves)
-        if (shelf.height == shelfHeight && shelf.used + width <= PageSize)
+        if (shelf.height == shelfHeight && shelf.used + width <= PageWidth)
             return shelf;
 
-    const int top = shelves.empty() ? PageSize : shelves.back().top + shelves.back().height;
-    if (top + shelfHeight <= PageSize)
+    const int top = shelves.empty() ? PageHeight : shelves.back().top + shelves.back().height;
+    if (top + shelfHeight <= PageHeight)
         return shelves.emplace_back(Shelf{top, shelfHeight});
-    pages.push_back(std::make_shared<Texture>(Image(PageSize, PageSize, ClearWhite)));
+    pages.push_back(std::make_shared<Texture>(Image(PageWidth, PageHeight, ClearWhite)));
     shelves = {{0, shelfHeight}};
     return shelves.back();
 }

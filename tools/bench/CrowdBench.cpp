@@ -1,18 +1,12 @@
-// Frames of real runs: a crowd of walking monsters round the cart, against a bare Box2D step over as many moving
-// sensors, and the draw calls of the stages as they are shipped.
+// A crowd of walking monsters round the cart in a real run, against a bare Box2D step over as many moving sensors.
 
-#include "engine/platform/TempFolder.h"
-#include "engine/render/Graphics.h"
 #include "engine/scene/World.h"
 #include "foundation/resources/MVResource.h"
-#include "foundation/scenes/MVSceneManager.h"
-#include "foundation/tables/StageTables.h"
-#include "gamestate/dungeon/IngameDungeonContoller.h"
 #include "run/monsters/MonsterMove.h"
 #include "run/stage/StageLayout.h"
 #include "tools/bench/Allocations.h"
 #include "tools/bench/Figures.h"
-#include "tools/pilot/Pilot.h"
+#include "tools/bench/Session.h"
 
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -22,8 +16,6 @@ namespace bench {
 namespace {
 
 constexpr int Crowd = 1000;
-constexpr int FirstStage = 20001;
-constexpr int FramesPerSecond = 45;
 constexpr int MeasuredFrames = 270;
 constexpr float WalkingSpeed = 1.5F;
 
@@ -34,34 +26,15 @@ Vec2 PlaceInCrowd(int index)
     return {0.5F + static_cast<float>(index % 10) * 1.5F, 3 + static_cast<float>(index / 10)};
 }
 
-// The whole game, played by the pilot as far as a stage.
+// The cart and the run screen in an empty stage, and a crowd that is yet to be added.
 class Run {
 public:
-    Run() : player(OptionsIn(folder))
+    Run()
     {
-        player.Until("TitleView.startBtn");
-        player.Tap("TitleView.startBtn");
-        player.UntilScene(MVSceneManager::TownScene);
-    }
-
-    void Enter(int stageId)
-    {
-        player.Seconds(0.5);
-        IngameDungeonContoller::SetSelectedDungeonID(stageId);
-        MVSceneManager::Instance().ChangeSceneNoneCheck(MVSceneManager::DungeonScene);
-        player.Until("DungeonScene.LoadingPanel");
-        player.UntilGone("DungeonScene.LoadingPanel");
-    }
-
-    // Leaves the cart and the run screen, and a crowd that is yet to be added.
-    void EnterEmptyStage()
-    {
-        Enter(FirstStage);
+        session.EnterStage(FirstStage);
         for (const char* container : {"backtile", "walltile", "effecttile", "ObjectTiles", "MonsterWay", "Monsters"})
             StageLayout::FindOrMakeHolder(container).DestroyChildren();
-        // A digit that the timer draws for the first time in a place goes into the glyph cache.
-        for (int i = 0; i < 70 * FramesPerSecond; ++i)
-            Frame();
+        session.Settle();
     }
 
     void SetCrowd(int count)
@@ -75,40 +48,13 @@ public:
             monster.m_aMoveElementArray = {{1.5F, 0, WalkingSpeed, "null"}, {0, 0, WalkingSpeed, "0"}};
             monster.MonsterStart();
         }
-        for (int i = 0; i < 3 * FramesPerSecond; ++i)
-            Frame();
+        session.ComposedFrames(3 * FramesPerSecond);
     }
 
-    // All of a frame but handing its picture to the driver.
-    void Frame()
-    {
-        player.Frames();
-        Graphics::Instance().Compose();
-    }
-
-    int MostDrawCallsOnTheWay()
-    {
-        int most = 0;
-        player.Press("DungeonKeyListener");
-        while (player.Popups().size() == 1) {
-            most = std::max(most, static_cast<int>(Graphics::Instance().Compose().Batches().size()));
-            player.Frames(5);
-        }
-        player.Release();
-        return most;
-    }
+    void Frame() { session.ComposedFrames(); }
 
 private:
-    static pilot::Options OptionsIn(const TempFolder& folder)
-    {
-        pilot::Options options;
-        options.data = folder.Path();
-        options.player = "endgame";
-        return options;
-    }
-
-    TempFolder folder;
-    pilot::Pilot player;
+    Session session;
 };
 
 class BareSensors {
@@ -135,7 +81,6 @@ private:
 void CrowdFrame(benchmark::State& state)
 {
     Run run;
-    run.EnterEmptyStage();
     run.SetCrowd(static_cast<int>(state.range(0)));
     for ([[maybe_unused]] auto round : state)
         run.Frame();
@@ -151,32 +96,22 @@ void BareBox2DStep(benchmark::State& state)
 BENCHMARK(CrowdFrame)->Arg(0)->Arg(Crowd)->Arg(10 * Crowd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareBox2DStep)->Unit(benchmark::kMicrosecond);
 
-const Figures runFigures([]() -> std::vector<Figure> {
+const Figures crowdFigures("crowd", []() -> std::vector<Figure> {
     Run run;
     BareSensors sensors(Crowd);
     const auto costOf = [&](int count) {
         run.SetCrowd(count);
         return TimeRatio([&] { run.Frame(); }, [&] { sensors.Step(); }, MeasuredFrames);
     };
-    run.EnterEmptyStage();
     const double crowd = costOf(Crowd);
     const std::uint64_t allocations = AllocationsOf([&] {
         for (int i = 0; i < MeasuredFrames; ++i)
             run.Frame();
     });
     const double tenfold = costOf(10 * Crowd);
-
-    int drawCalls = 0;
-    for (const auto& stage : MV::Table::StageInfoTableLoader::Instance().ToList()) {
-        if (stage.floorNum == 1) {
-            run.Enter(stage.idNum);
-            drawCalls = std::max(drawCalls, run.MostDrawCallsOnTheWay());
-        }
-    }
     return {{"crowd_frame_over_bare_box2d", crowd, 0.75},
             {"tenfold_crowd_over_crowd", tenfold / crowd, 12},
-            {"crowd_frame_allocations", static_cast<double>(allocations) / MeasuredFrames, 0},
-            {"run_draw_calls", static_cast<double>(drawCalls), 15}};
+            {"crowd_frame_allocations", static_cast<double>(allocations) / MeasuredFrames, 0}};
 });
 
 } // namespace
