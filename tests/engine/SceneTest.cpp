@@ -1,7 +1,9 @@
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/ContentFaults.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/DefineComponent.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -252,7 +254,9 @@ TEST_F(Scene, AMissingSceneLeavesTheLoadedOne)
 TEST_F(Scene, OnlyAssetsThatNothingHoldsAreUnloaded)
 {
     const auto held = Assets::Instance().Load<Template>("Tests/Widgets");
-    const std::weak_ptr<Template> unused = Assets::Instance().Load<Template>("Tests/KitGallery");
+    ASSERT_TRUE(held);
+    const std::weak_ptr<AudioClip> unused =
+        Assets::Instance().OpenPackage(Files::ResourceFolder() / "content/android/effect")->Load<AudioClip>("EF_Btn");
     Scenes::Instance().UnloadUnusedAssets();
     EXPECT_FALSE(unused.expired());
     app.Frames();

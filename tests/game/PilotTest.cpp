@@ -3,6 +3,7 @@
 #include "engine/core/ContentFaults.h"
 #include "engine/core/Strings.h"
 #include "engine/core/Time.h"
+#include "engine/data/JsonFields.h"
 #include "engine/platform/Files.h"
 #include "tests/game/support/GameTest.h"
 #include "tools/pilot/Commands.h"
@@ -60,6 +61,8 @@ TEST_F(PilotTest, ACommandThatCannotBeCarriedOutSaysWhy)
 TEST_F(PilotTest, ItTellsWhatIsOnTheScreen)
 {
     Launch({.scene = "Gallery"});
+    // Until the pages are laid out and the window has sprung open.
+    Do("seconds 1");
     const auto list = [this](std::string_view key) { return FromJson<std::vector<std::string>>(Answer(key)[key]); };
     const Json sell = Answer("get UIRoot/sell");
     EXPECT_EQ(sell["visible"], Json(true));
@@ -68,7 +71,7 @@ TEST_F(PilotTest, ItTellsWhatIsOnTheScreen)
     EXPECT_EQ(sell["position"], Json(Json::Array{86, -254}));
     EXPECT_EQ(Answer("get UIRoot/hp")["sprite"], Json("icon_hp"));
     EXPECT_EQ(Answer("get UIRoot/hpBar")["value"], Json(0.72F));
-    EXPECT_THAT(list("labels"), AllOf(Contains("5/3"), Not(Contains("Siding 0"))));
+    EXPECT_THAT(list("labels"), testing::AllOf(Contains("5/3"), testing::Not(Contains("Siding 0"))));
 
     Do("open Prefab/ScenePrefab/Common/UIBasicPopUp");
     EXPECT_THAT(list("popups"), ElementsAre("CommonAlertPopUp"));

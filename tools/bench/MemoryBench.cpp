@@ -1,6 +1,6 @@
-// The most memory that a new player's way through all the main quests takes, against a bare SDL window, and whether trips
-// between the town and a dungeon leave any behind. The stand-in server is in the process, and so are the textures when
-// the driver draws in software.
+// The most memory that a new player's way through all the main quests takes, against a bare SDL window, and whether
+// trips between the town and a dungeon leave any behind. The stand-in server is in the process, and so are the textures
+// when the driver draws in software.
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"

@@ -1,5 +1,5 @@
-// The stages as they are shipped. A ride through each finds the busiest picture and the largest stage, and those two are
-// then measured with drawing.
+// The stages as they are shipped. A ride through each finds the busiest picture and the largest stage, and those two
+// are then measured with drawing.
 
 #include "engine/render/Graphics.h"
 #include "engine/scene/World.h"

@@ -23,11 +23,18 @@ constexpr std::string_view Words[] = {"a", "Monkey", "7", " ", "원숭이", "ㅎ
 // Chance alone would seldom find all the taps in a row that a run or a command takes.
 bool LeadsOn(const PointerTarget* target)
 {
-    constexpr std::string_view Names[] = {"btnDungeon",     "btnTomb",       "btnForge",      "btnPlyerInfo", "btnInventory",
-                                          "buttonMainQuest", "gameEnterBtn", "gameStartBtn",  "startButton",  "enterBtn",
-                                          "craftButton",    "buttonComplete", "buttonLevelUp", "levelUpButton", "levelUpBtn",
-                                          "LvUpButton",     "equipBtn",      "sellButton",    "buttonNext", "startBtn",
-                                          "dungeonMoveButton", "artifactPopUpButton", "equipArtifactButton"};
+    constexpr std::string_view Names[] = {"btnDungeon",         "btnTomb",
+                                          "btnForge",           "btnPlyerInfo",
+                                          "btnInventory",       "buttonMainQuest",
+                                          "gameEnterBtn",       "gameStartBtn",
+                                          "startButton",        "enterBtn",
+                                          "craftButton",        "buttonComplete",
+                                          "buttonLevelUp",      "levelUpButton",
+                                          "levelUpBtn",         "LvUpButton",
+                                          "equipBtn",           "sellButton",
+                                          "buttonNext",         "startBtn",
+                                          "dungeonMoveButton",  "artifactPopUpButton",
+                                          "equipArtifactButton"};
     return std::ranges::count(Names, target->GetObject().Name()) > 0;
 }
 

@@ -120,7 +120,8 @@ void QuestPlayer::Craft(int itemId)
 void QuestPlayer::RideForItem(int itemId)
 {
     const std::vector<DungeonShortcutUIData> sources = DungeonController().GetStageListByItemReward(itemId);
-    const auto source = std::ranges::find_if(sources, [itemId](const auto& row) { return PaysNow(row.StageID, itemId); });
+    const auto source =
+        std::ranges::find_if(sources, [itemId](const auto& row) { return PaysNow(row.StageID, itemId); });
     if (source == sources.end())
         return RideFurthestStage();
     Tap(fmt::format("DungeonShortcutBox[{}].button", source - sources.begin()));

@@ -1,8 +1,8 @@
 #pragma once
 
 // Plays the main quests by pointer alone, as a person does who follows the shortcuts of their rows: rides, crafts,
-// raises abilities and heroes, equips an artifact. It reads the game's state to decide what to tap, and buys nothing but
-// what a quest asks for. It keeps nothing of its own, so one can be made anew after every launch.
+// raises abilities and heroes, equips an artifact. It reads the game's state to decide what to tap, and buys nothing
+// but what a quest asks for. It keeps nothing of its own, so one can be made anew after every launch.
 
 #include "gamestate/merchant/CharLevelUpType.h"
 #include "tools/pilot/Pilot.h"

@@ -20,14 +20,14 @@ constexpr int FramesBetweenTaps = 4;
 
 // Where a screen's close button is not the way out, or it has none.
 constexpr std::string_view Exits[] = {
-    "SdkDialog.cancelButton",       "SdkDialog.okButton",
+    "SdkDialog.cancelButton",         "SdkDialog.okButton",
     "CommonAlertPopUp.anotherButton", "NetworkAlertPopUp.resetButton",
-    "UpdatePopUpView.confirmBtn",   "GuestLoginVIew.buttonGuest",
-    "TitleView.guestLoginBtn",      "TitleView.startBtn",
-    "DialogPopup.buttonSkip",       "KeyRewardEffect.clickPanel",
-    "GiftBoxPopup.buttonConfirm",   "GiftBoxPopup.buttonOK",
-    "TutorialView.buttonNext",      "InGameUIControl.buttonPause",
-    "PausePopUpControl.exitButton", "SummaryPopUpControl.buttonGoLobby",
+    "UpdatePopUpView.confirmBtn",     "GuestLoginVIew.buttonGuest",
+    "TitleView.guestLoginBtn",        "TitleView.startBtn",
+    "DialogPopup.buttonSkip",         "KeyRewardEffect.clickPanel",
+    "GiftBoxPopup.buttonConfirm",     "GiftBoxPopup.buttonOK",
+    "TutorialView.buttonNext",        "InGameUIControl.buttonPause",
+    "PausePopUpControl.exitButton",   "SummaryPopUpControl.buttonGoLobby",
     "TombResultPopUp.oKBtn",
 };
 

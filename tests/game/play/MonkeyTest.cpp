@@ -1,10 +1,11 @@
 // A short run by default. scripts/soak sets TRUNDLE_MONKEY_FRAMES and TRUNDLE_MONKEY_SEED for the long ones.
 
+#include "tools/pilot/Monkey.h"
+
 #include "engine/core/Strings.h"
 #include "standin/server/Server.h"
 #include "tests/game/play/Complaints.h"
 #include "tests/game/support/GameTest.h"
-#include "tools/pilot/Monkey.h"
 #include "tools/pilot/WayHome.h"
 
 #include <cstdlib>

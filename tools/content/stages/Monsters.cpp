@@ -153,7 +153,7 @@ void ReadMovement(const Yaml& entry, const Yaml& stage, const StageMap& map, Mon
         monster.moveelementarray.push_back(
             {leg.to.x - start.x, leg.to.y - start.y, leg.speed, std::string(MoveElement::NoRepeat)});
     if (goesRound)
-        monster.moveelementarray.back().repeat = "0";
+        monster.moveelementarray.back().repeat = '0';
     monster.drawLine = entry.Find("line") ? entry.At("line").Bool() : movement.key != "at";
     monster.drawStopPoint = !entry.Find("marks") || entry.At("marks").Bool();
 }
