@@ -151,16 +151,24 @@ Routine SubQuestSummaryBoxView::MoveIn(bool isNew)
 // or are going. With no room anywhere he stays.
 float SubQuestSummaryBoxView::DrawStrollX() const
 {
-    std::vector<float> places;
+    std::array<float, (StrollRight - StrollLeft) / StrollStep + 1> places{};
+    int count = 0;
     for (int x = StrollLeft; x <= StrollRight; x += StrollStep)
-        places.push_back(static_cast<float>(x));
-    if (const auto* corner = GetObject().GetInParents<QuestSummaryView>())
-        for (const SubQuestSummaryBoxView* other : corner->Heroes())
-            if (other != this)
-                std::erase_if(places, [taken = other->SpotX() + other->targetPosition.x - SpotX()](float x) {
-                    return std::abs(x - taken) < ElbowRoom;
-                });
-    return places.empty() ? X() : places[Random::Range(0, static_cast<int>(places.size()))];
+        if (HasRoomAt(static_cast<float>(x)))
+            places[count++] = static_cast<float>(x);
+    return count == 0 ? X() : places[Random::Range(0, count)];
+}
+
+bool SubQuestSummaryBoxView::HasRoomAt(float x) const
+{
+    bool hasRoom = true;
+    if (const auto* corner = GetObject().GetInParents<QuestSummaryView>()) {
+        corner->GetObject().Walk(Search::ActiveOnly, [&](const Object& each) {
+            if (const auto* other = each.Get<SubQuestSummaryBoxView>(); other && other != this)
+                hasRoom &= std::abs(SpotX() + x - other->SpotX() - other->targetPosition.x) >= ElbowRoom;
+        });
+    }
+    return hasRoom;
 }
 
 Routine SubQuestSummaryBoxView::Move()

@@ -42,6 +42,7 @@ private:
 
     Routine MoveIn(bool isNew);
     float DrawStrollX() const;
+    bool HasRoomAt(float x) const;
     Routine Move();
     Routine MoveOut();
     // Turns the model, if there is one, to the left for -1 or the right for 1, and has it walk.
