@@ -26,7 +26,8 @@ struct Http : testing::Test {
 
 TEST_F(Http, CarriesLargeBinaryBodiesBothWays)
 {
-    const std::string body = std::string(300'000, '\0') + "\xff end";
+    std::string body(300'000, '\0');
+    body += "\xff end";
     server.Handle(
         [](const HttpsServer::Request& request) { return HttpsServer::Answer{request.method + request.body}; });
 
