@@ -211,4 +211,27 @@ TEST_F(Popups, ASceneChangeDropsThemAndOtherRequests)
     EXPECT_THAT(events, ElementsAre("second started"));
 }
 
+TEST_F(Popups, ASceneChangeTakesOneStepAFrame)
+{
+    MVSceneManager& scenes = MVSceneManager::Instance();
+    scenes.ChangeScene("FirstTestScene");
+    using enum MVSceneManager::Scene_State;
+    std::vector<MVSceneManager::Scene_State> steps{scenes.GetSceneState()};
+    while (steps.back() != Run && steps.size() < 100) {
+        app.Frames(1);
+        steps.push_back(scenes.GetSceneState());
+    }
+    // Each state is seen in a frame of its own, and the unload is waited for at least once.
+    std::vector<MVSceneManager::Scene_State> order;
+    int unloadFrames = 0;
+    for (const MVSceneManager::Scene_State step : steps) {
+        if (order.empty() || order.back() != step)
+            order.push_back(step);
+        unloadFrames += step == Unload ? 1 : 0;
+    }
+    EXPECT_THAT(order, ElementsAre(Reset, Preload, Load, Unload, Postload, Ready, Run));
+    EXPECT_GE(unloadFrames, 2);
+    EXPECT_EQ(scenes.CurrentScene(), "FirstTestScene");
+}
+
 } // namespace
