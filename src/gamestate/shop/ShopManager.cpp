@@ -32,7 +32,7 @@ void ShopManager::GetShopInfo()
 void ShopManager::onIAPShopInfoCB(const corv::ResultAPI& result, const corv::IAPShop& iapShop, int balance)
 {
     corv::Logger::logCallback("ShopManager.onIAPShopInfoCB", result,
-                              Format("iapShop = {0}balance = {1}\n", iapShop.toString(), balance));
+                              Format("{0}balance = {1}\n", iapShop.toString(), balance));
     if (!result.isSuccess())
         return;
     // The store lists nothing once the package has been bought.
