@@ -15,7 +15,7 @@ find_package(benchmark REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(ZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0 fontconfig)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(PICTURES REQUIRED IMPORTED_TARGET libxml-2.0 libpng)
 
 # These two pass on feature macros that g++ sets anyway, and that would keep it from using the precompiled header.

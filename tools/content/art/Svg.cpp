@@ -2,7 +2,6 @@
 
 #include "tools/content/build/Owned.h"
 
-#include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
 
 namespace content {
@@ -34,9 +33,6 @@ struct Svg::Handle {
 
 Svg::Svg(const std::string& text, Location source) : handle(std::make_unique<Handle>()), source(std::move(source))
 {
-    // Pictures are drawn on several threads. Left to the first text that each of them draws, the font configuration is
-    // loaded by all at once, and the copies that lose the race are never freed.
-    [[maybe_unused]] static const bool fontsLoaded = FcInit() == FcTrue;
     GError* error = nullptr;
     handle->rsvg.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
     if (!handle->rsvg)
