@@ -27,6 +27,15 @@ Pixel Unmultiply(std::uint32_t argb)
 
 } // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+// Now and then the font library that sets the pictures' text loses a few hundred bytes of its set-up when several
+// threads begin to draw at once. That memory is not this program's to free, and the leak check would fail the build.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+#endif
+
 struct Svg::Handle {
     Owned<RsvgHandle, g_object_unref> rsvg;
 };
