@@ -11,20 +11,14 @@ DEFINE_COMPONENT(ShopItemOpenPopUp, titleLabel, scriptLabel, itemSprite, puchase
 void ShopItemOpenPopUp::OnCreate()
 {
     Base::OnCreate();
-    puchaseButton->onClick.Set(Bind(&ShopItemOpenPopUp::OnPurchaseItem));
+    AgreeBy(*puchaseButton);
 }
 
 void ShopItemOpenPopUp::SetInfo(const ShopGemUIData& uiData, Action<> purchase)
 {
-    OnPurchase = std::move(purchase);
+    SetDeed(std::move(purchase));
     titleLabel->SetText(TextOf(uiData.ProductName));
     scriptLabel->SetText(TextOf("SHOP_PURCHASE_CONFIRM", uiData.CurrencyCount));
     itemSprite->SetSprite(uiData.ResName);
     itemAmountLabel->SetText(ToText(uiData.ItemCount));
-}
-
-void ShopItemOpenPopUp::OnPurchaseItem()
-{
-    OnPurchase();
-    Hide();
 }

@@ -2,21 +2,20 @@
 
 // Asks whether to buy some gold or potions. The product's box opens it and does the buying.
 
-#include "foundation/popups/MonoPopupBehaviour.h"
+#include "foundation/popups/ConfirmPopup.h"
 
 class Label;
 class Sprite;
 struct ShopGemUIData;
 
-class ShopItemOpenPopUp : public MonoPopupBehaviour {
-    COMPONENT(ShopItemOpenPopUp, MonoPopupBehaviour)
+class ShopItemOpenPopUp : public ConfirmPopup {
+    COMPONENT(ShopItemOpenPopUp, ConfirmPopup)
 
 public:
     static constexpr std::string_view Path = "Prefab/ScenePrefab/Shop/UIShopPropertyOpenPopUp";
 
     // `purchase` runs when the player agrees.
     void SetInfo(const ShopGemUIData& uiData, Action<> purchase);
-    void OnPurchaseItem();
 
     void OnCreate() override;
 
@@ -26,6 +25,4 @@ private:
     Ref<Sprite> itemSprite;
     Ref<Button> puchaseButton;
     Ref<Label> itemAmountLabel;
-
-    Action<> OnPurchase;
 };

@@ -5,12 +5,8 @@
 
 // The commands that open artifact slots, fill and empty them, and level artifacts.
 
-struct OpenedSlotData {
-    int artifact_id = 0;
-    int slot_index = 0;
-    int slot_locked = 0;
-    FIELDS(artifact_id, slot_index, slot_locked)
-};
+// A slot that has just been opened, in the record that the login lists slots in.
+using OpenedSlotData = ArtifactSlotNetData;
 
 struct OpenEquipmentSlotReqData {
     int slotIndex = 0;
@@ -28,11 +24,14 @@ struct OpenEquipmentSlotResData {
 using OpenEquipmentSlotReqPacket = RequestOf<"OpenArtifactSlot", OpenEquipmentSlotReqData>;
 using OpenEquipmentSlotResPacket = ResponseOf<OpenEquipmentSlotResData>;
 
-struct UnEquippedArtifactSlotData {
+// An artifact and the slot that it has gone into or come out of.
+struct ArtifactInSlotData {
     int artifact_id = 0;
     int slot_index = 0;
     FIELDS(artifact_id, slot_index)
 };
+
+using UnEquippedArtifactSlotData = ArtifactInSlotData;
 
 struct UnEquipArtifactReqData {
     int slotIndex = 0;
@@ -47,11 +46,7 @@ struct UnEquipArtifactResData {
 using UnEquipArtifactReqPacket = RequestOf<"UnequipArtifact", UnEquipArtifactReqData>;
 using UnEquipArtifactResPacket = ResponseOf<UnEquipArtifactResData>;
 
-struct EquippedArtifactSlotData {
-    int artifact_id = 0;
-    int slot_index = 0;
-    FIELDS(artifact_id, slot_index)
-};
+using EquippedArtifactSlotData = ArtifactInSlotData;
 
 struct EquipArtifactReqData {
     int artifactId = 0;

@@ -17,6 +17,7 @@ struct RefreshPostResData {
 using RefreshPostReqPacket = RequestOf<"RefreshPost", RefreshPostReqData>;
 using RefreshPostResPacket = ResponseOf<RefreshPostResData>;
 
+// What a collected mail put into the inventory.
 struct TransferredPostItem {
     std::int64_t item_uid = 0;
     int item_id = 0;
@@ -40,13 +41,7 @@ struct TransferredPostItemResData {
 using TransferredPostItemReqPacket = RequestOf<"TransferPostItem", TransferredPostItemReqData>;
 using TransferredPostItemResPacket = ResponseOf<TransferredPostItemResData>;
 
-struct AddedAssetDataGroup {
-    std::int64_t item_uid = 0;
-    int item_id = 0;
-    int item_count = 0;
-    std::int64_t insert_time = 0;
-    FIELDS(item_uid, item_id, item_count, insert_time)
-};
+using AddedAssetDataGroup = TransferredPostItem;
 
 struct TransferAllPostItemReqData {
     FIELDS()

@@ -57,11 +57,8 @@ struct GetSubQuestDataResData {
 using GetSubQuestDataReqPacket = RequestOf<"GetSubQuest", GetSubQuestDataReqData>;
 using GetSubQuestDataResPacket = ResponseOf<GetSubQuestDataResData>;
 
-struct ClearedSubQuestMemberNetData {
-    int id = 0;
-    int cleared = 0;
-    FIELDS(id, cleared)
-};
+// The request that was just met.
+using ClearedSubQuestMemberNetData = SubQuestMemberNetData;
 
 struct RewardNetData {
     int item_uid = 0;
@@ -89,13 +86,8 @@ struct ClearSubQuestResData {
 using ClearSubQuestReqPacket = RequestOf<"ClearSubQuest", ClearSubQuestReqData>;
 using ClearSubQuestResPacket = ResponseOf<ClearSubQuestResData>;
 
-struct CanceledSubQuestNetData {
-    int uid = 0;
-    int quest_id = 0;
-    int state = 0;
-    int state_timestamp = 0;
-    FIELDS(uid, quest_id, state, state_timestamp)
-};
+// The sub quest as it stands once it is cancelled.
+using CanceledSubQuestNetData = SubQuestNetData;
 
 struct CancelSubQuestReqData {
     int subQuestId = 0;

@@ -27,12 +27,12 @@ void ArtifactLevelUpPopUp::Offer(int idNum, Action<> levelUp)
 void ArtifactLevelUpPopUp::OnCreate()
 {
     Base::OnCreate();
-    LvUpButton->onClick.Add(Bind(&ArtifactLevelUpPopUp::OnLevelUp));
+    AgreeBy(*LvUpButton);
 }
 
 void ArtifactLevelUpPopUp::SetInfo(const ArtifactLvUpUIData& uiData, Action<> levelUp, int idNum)
 {
-    LevelUp = std::move(levelUp);
+    SetDeed(std::move(levelUp));
     itemSprite->SetSprite(uiData.ResName);
     itemLabel->SetText(TextOf(uiData.ItemName));
     itemEffectLabel->SetText(TextOf(uiData.EffectName));
@@ -45,10 +45,4 @@ void ArtifactLevelUpPopUp::SetInfo(const ArtifactLvUpUIData& uiData, Action<> le
     for (const Ref<Label>& caption : artifactEffectLabel)
         caption->SetText(TextOf(uiData.lvUpScript));
     PiecesGauge{*lvUpLabel, *lvUpslider, *levelUpGuage}.Show(*ArtifactManager::Instance().GetArtifact(idNum));
-}
-
-void ArtifactLevelUpPopUp::OnLevelUp()
-{
-    LevelUp();
-    Hide();
 }

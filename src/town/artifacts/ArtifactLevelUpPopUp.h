@@ -3,15 +3,15 @@
 // Compares an artifact's level with its next, and asks whether to pay for it. The artifact list and the slots of the
 // artifact panel open it, and send the command themselves.
 
-#include "foundation/popups/MonoPopupBehaviour.h"
+#include "foundation/popups/ConfirmPopup.h"
 
 class Label;
 class Slider;
 class Sprite;
 struct ArtifactLvUpUIData;
 
-class ArtifactLevelUpPopUp : public MonoPopupBehaviour {
-    COMPONENT(ArtifactLevelUpPopUp, MonoPopupBehaviour)
+class ArtifactLevelUpPopUp : public ConfirmPopup {
+    COMPONENT(ArtifactLevelUpPopUp, ConfirmPopup)
 
 public:
     static constexpr std::string_view Path = "Prefab/ScenePrefab/Artifact/UIArtifactLevelUpPopUp";
@@ -25,8 +25,6 @@ public:
     void OnCreate() override;
 
 private:
-    void OnLevelUp();
-
     Ref<Sprite> itemSprite;
     Ref<Label> itemLabel;
     Ref<Label> levelLabel;
@@ -41,6 +39,4 @@ private:
     Ref<Object> levelUpGuage;
     Ref<Slider> lvUpslider;
     Ref<Label> lvUpLabel;
-
-    Action<> LevelUp;
 };

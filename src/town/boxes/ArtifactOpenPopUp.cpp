@@ -12,12 +12,12 @@ DEFINE_COMPONENT(ArtifactOpenPopUp, priceLabel, scriptLabel, titleLabel, amountL
 void ArtifactOpenPopUp::OnCreate()
 {
     Base::OnCreate();
-    artifactOpenButton->onClick.Add(Bind(&ArtifactOpenPopUp::OnArtifactOpen));
+    AgreeBy(*artifactOpenButton);
 }
 
 void ArtifactOpenPopUp::SetInfo(const ShopGemUIData& uiData, Action<> popUp)
 {
-    artifactPopup = std::move(popUp);
+    SetDeed(std::move(popUp));
     const bool isSingleBox = uiData.ArtifactType == ArtifactBoxType::ARTIFACTBOX;
     const bool costsGems = isSingleBox || uiData.ArtifactType == ArtifactBoxType::ARTIFACTPACK;
     titleLabel->SetText(TextOf(isSingleBox ? "SHOP_ARTIFACT_B_OPEN_HEADER" : "SHOP_ARTIFACT_C_OPEN_HEADER"));
@@ -27,10 +27,4 @@ void ArtifactOpenPopUp::SetInfo(const ShopGemUIData& uiData, Action<> popUp)
     priceLabel->SetText(ToText(uiData.CurrencyCount));
     amountLabel->SetText(Format("x{0}", uiData.ItemCount));
     itemSprite->SetSprite(uiData.ResName);
-}
-
-void ArtifactOpenPopUp::OnArtifactOpen()
-{
-    artifactPopup();
-    Hide();
 }

@@ -2,14 +2,14 @@
 
 // Shows an artifact box with its price and asks whether to open it. The shop opens this popup and does the buying.
 
-#include "foundation/popups/MonoPopupBehaviour.h"
+#include "foundation/popups/ConfirmPopup.h"
 
 class Label;
 class Sprite;
 struct ShopGemUIData;
 
-class ArtifactOpenPopUp : public MonoPopupBehaviour {
-    COMPONENT(ArtifactOpenPopUp, MonoPopupBehaviour)
+class ArtifactOpenPopUp : public ConfirmPopup {
+    COMPONENT(ArtifactOpenPopUp, ConfirmPopup)
 
 public:
     static constexpr std::string_view Path = "Prefab/ScenePrefab/Shop/UIArtifactOpenPopUp";
@@ -20,8 +20,6 @@ public:
     void OnCreate() override;
 
 private:
-    void OnArtifactOpen();
-
     Ref<Label> priceLabel;
     Ref<Label> scriptLabel;
     Ref<Label> titleLabel;
@@ -30,6 +28,4 @@ private:
     Ref<Button> artifactOpenButton;
     Ref<Sprite> goldSprite;
     Ref<Sprite> gemSprite;
-
-    Action<> artifactPopup;
 };

@@ -11,18 +11,12 @@ DEFINE_COMPONENT(SellItemPopUp, itemSprite, itemPriceLabel, sellButton)
 void SellItemPopUp::OnCreate()
 {
     Base::OnCreate();
-    sellButton->onClick.Add(Bind(&SellItemPopUp::SellItem));
+    AgreeBy(*sellButton);
 }
 
 void SellItemPopUp::SetInfo(const ItemBaseUIData& uiData, int price, Action<> sellItem)
 {
-    OnSellItem = std::move(sellItem);
+    SetDeed(std::move(sellItem));
     itemPriceLabel->SetText(ToText(price));
     itemSprite->SetSprite(uiData.ResName);
-}
-
-void SellItemPopUp::SellItem()
-{
-    OnSellItem();
-    Hide();
 }

@@ -2,13 +2,13 @@
 
 // Asks before a sale, showing the item and what it fetches.
 
-#include "foundation/popups/MonoPopupBehaviour.h"
+#include "foundation/popups/ConfirmPopup.h"
 
 class Label;
 struct ItemBaseUIData;
 
-class SellItemPopUp : public MonoPopupBehaviour {
-    COMPONENT(SellItemPopUp, MonoPopupBehaviour)
+class SellItemPopUp : public ConfirmPopup {
+    COMPONENT(SellItemPopUp, ConfirmPopup)
 
 public:
     static constexpr std::string_view Path = "Prefab/ScenePrefab/Inventory/UISellItemPopup";
@@ -18,10 +18,7 @@ public:
     void OnCreate() override;
 
 private:
-    void SellItem();
-
     Ref<Sprite> itemSprite;
     Ref<Label> itemPriceLabel;
     Ref<Button> sellButton;
-    Action<> OnSellItem;
 };

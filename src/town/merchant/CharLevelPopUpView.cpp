@@ -13,12 +13,12 @@ DEFINE_COMPONENT(CharLevelPopUpView, curLvLabel, nextLvLabel, curValue, nextValu
 void CharLevelPopUpView::OnCreate()
 {
     Base::OnCreate();
-    levelUpButton->onClick.Add(Bind(&CharLevelPopUpView::LevelUp));
+    AgreeBy(*levelUpButton);
 }
 
 void CharLevelPopUpView::SetInfo(const CharUpGradeUIData& uiData, Action<> levelUp)
 {
-    OnLevelUp = std::move(levelUp);
+    SetDeed(std::move(levelUp));
     const AbilityDisplay ability(uiData.Type);
     titleLabel->SetText(ability.Header());
     emblem->SetSprite(ability.Emblem());
@@ -30,10 +30,4 @@ void CharLevelPopUpView::SetInfo(const CharUpGradeUIData& uiData, Action<> level
     for (const Ref<Label>& caption : selectedStatLabel)
         caption->SetText(ability.Unit());
     lvupGoldLabel->SetText(ToText(uiData.LvUpGold));
-}
-
-void CharLevelPopUpView::LevelUp()
-{
-    OnLevelUp();
-    Hide();
 }

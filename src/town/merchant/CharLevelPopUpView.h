@@ -3,14 +3,14 @@
 // Compares an ability's level with its next, and asks whether to pay for it. The merchant screen opens it, and checks
 // and sends the upgrade itself.
 
-#include "foundation/popups/MonoPopupBehaviour.h"
+#include "foundation/popups/ConfirmPopup.h"
 
 class Label;
 class Sprite;
 struct CharUpGradeUIData;
 
-class CharLevelPopUpView : public MonoPopupBehaviour {
-    COMPONENT(CharLevelPopUpView, MonoPopupBehaviour)
+class CharLevelPopUpView : public ConfirmPopup {
+    COMPONENT(CharLevelPopUpView, ConfirmPopup)
 
 public:
     static constexpr std::string_view Path = "Prefab/ScenePrefab/Common/UILevelUpPopUp";
@@ -21,8 +21,6 @@ public:
     void OnCreate() override;
 
 private:
-    void LevelUp();
-
     Ref<Label> curLvLabel;
     Ref<Label> nextLvLabel;
     Ref<Label> curValue;
@@ -33,6 +31,4 @@ private:
     Ref<Label> titleLabel;
     std::vector<Ref<Label>> selectedStatLabel;
     Ref<Sprite> emblem;
-
-    Action<> OnLevelUp;
 };

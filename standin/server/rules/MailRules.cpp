@@ -10,8 +10,7 @@ namespace {
 constexpr Goods WelcomeGifts[] = {{item::Crystal, 30}, {item::Energy, 10}};
 constexpr Millis DailyRewardLife = 7 * Day;
 
-template <class Record>
-Record Collect(Turn& turn, const Mail& mail)
+TransferredPostItem Collect(Turn& turn, const Mail& mail)
 {
     Grant(turn, mail.goods);
     return {.item_uid = mail.goods.id,
@@ -43,7 +42,7 @@ TransferredPostItemResData TransferPostItem(Turn& turn, const TransferredPostIte
     auto& box = turn.player.mail;
     const auto mail = std::ranges::find(box, request.uid, &Mail::uid);
     Require(mail != box.end() && mail->goods.id == request.itemId, NetErrorCode::INVALID_DATA, "no such mail");
-    const TransferredPostItemResData answer{mail->uid, Collect<TransferredPostItem>(turn, *mail)};
+    const TransferredPostItemResData answer{mail->uid, Collect(turn, *mail)};
     box.erase(mail);
     return answer;
 }
@@ -54,7 +53,7 @@ TransferAllPostItemResData TransferAllPostItem(Turn& turn, const TransferAllPost
     TransferAllPostItemResData answer;
     for (const Mail& mail : turn.player.mail) {
         if (mail.listed)
-            answer.addedAssetDataGroup.push_back(Collect<AddedAssetDataGroup>(turn, mail));
+            answer.addedAssetDataGroup.push_back(Collect(turn, mail));
     }
     std::erase_if(turn.player.mail, [](const Mail& mail) { return mail.listed; });
     return answer;

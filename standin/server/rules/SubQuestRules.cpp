@@ -158,8 +158,7 @@ CancelSubQuestResData CancelSubQuest(Turn& turn, const CancelSubQuestReqData& re
             answer.removedSubQuestRewardUidGroup.push_back(reward.uid);
     }
     End(quest, SubQuestState::GivenUp, turn.now);
-    const SubQuestNetData record = SubQuestRecord(quest);
-    answer.canceledSubQuestData = {record.uid, record.quest_id, record.state, record.state_timestamp};
+    answer.canceledSubQuestData = SubQuestRecord(quest);
     return answer;
 }
 
