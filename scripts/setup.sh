@@ -20,10 +20,16 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# The number of jobs to run at once: CMAKE_BUILD_PARALLEL_LEVEL when it is set, as cmake itself reads it; otherwise
+# one for each core.
+job_count() {
+    echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+}
+
 # build PRESET [TARGET...]
 build() {
     local preset=$1
     shift
     [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
-    cmake --build "build/$preset" --parallel "$(nproc)" --target "${@:-all}"
+    cmake --build "build/$preset" --parallel "$(job_count)" --target "${@:-all}"
 }
