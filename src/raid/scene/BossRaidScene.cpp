@@ -230,5 +230,5 @@ void BossRaidScene::DecreaseItem()
 
 void BossRaidScene::ShowItemCount() const
 {
-    itemCountLabel->SetText(Format("ItemCount : {0}", iItemCount));
+    itemCountLabel->SetText(ToText(iItemCount));
 }
