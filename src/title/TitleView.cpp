@@ -148,7 +148,7 @@ Routine TitleView::ShowNotice()
 {
     isShownNotice = false;
     titleObject->SetActive(true);
-    labelLoadDesc->SetText("Notice");
+    labelLoadDesc->SetText(TextOf("TITLE_STEP_NEWS"));
     if (IsEditor()) {
         co_await NextFrame();
     } else {
@@ -171,7 +171,7 @@ void TitleView::onAuthMaintenanceCB(const corv::ResultAPI& result, const corv::A
 
 Routine TitleView::GetCdnInfoTask()
 {
-    labelLoadDesc->SetText("Patch version");
+    labelLoadDesc->SetText(TextOf("TITLE_STEP_UPDATE"));
     isCdnInfoComplete = false;
     GetCdnInfoReqPacket packet;
     packet.requestData.gameVersion = ConfigManager::GameVersion;
@@ -198,7 +198,7 @@ void TitleView::GetCdnOnFail(const ResponseResult& /*result*/)
 
 void TitleView::CompleteVersionFileDownload()
 {
-    labelLoadDesc->SetText("Check version");
+    labelLoadDesc->SetText(TextOf("TITLE_STEP_VERSION"));
     ShowProgressBars(true);
     if (downloader->IsSameVersion()) {
         GoLoginTask();
@@ -217,7 +217,7 @@ void TitleView::ExceptionDownload(const std::string& /*failure*/)
 
 void TitleView::ConfirmUpdatePopUp()
 {
-    labelLoadDesc->SetText("Download");
+    labelLoadDesc->SetText(TextOf("COM_DOWNLOAD"));
     isDLCDownload = true;
     StartRoutine(downloader->DLCDownload(Bind(&TitleView::GoLoginTask)));
 }

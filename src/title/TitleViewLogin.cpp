@@ -11,6 +11,7 @@
 #include "foundation/scenes/MVSceneManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/Tables.h"
+#include "foundation/text/Texts.h"
 #include "gamestate/merchant/CharController.h"
 #include "gamestate/shop/ShopManager.h"
 #include "screens/post/DailyRewardView.h"
@@ -68,7 +69,7 @@ std::optional<LoginReqData> LoginDataOf(const corv::Account& account)
 
 void TitleView::GoLoginTask()
 {
-    labelLoadDesc->SetText("Complete");
+    labelLoadDesc->SetText(TextOf("TITLE_STEP_READY"));
     MV::Language::TextLoader::SetLanguage(PlayerOption::GetOption(PlayerOption::Option::Lang));
     MV::Language::TextLoader::LoadCSVTable();
     ShowProgressBars(false);
@@ -86,7 +87,7 @@ void TitleView::StartLogin()
 
 Routine TitleView::ShowLogin()
 {
-    labelLoadDesc->SetText("Corv login");
+    labelLoadDesc->SetText(TextOf("TITLE_STEP_SIGN_IN"));
     SoundManager::Instance().BGMSoundPlay("Sound/BGM/BGM_Title");
     isCorvLoginComplete = false;
 
@@ -179,7 +180,7 @@ void TitleView::selectLogin(const corv::Account& currentAccount, const corv::Acc
 
 Routine TitleView::GetCorvProfile()
 {
-    labelLoadDesc->SetText("Corv profile");
+    labelLoadDesc->SetText(TextOf("TITLE_STEP_ACCOUNT"));
     ConfigManager& config = ConfigManager::Instance();
     if (IsEditor()) {
         config.CorvVid = config.corvVIDInEditor;
@@ -215,7 +216,7 @@ Routine TitleView::GetCorvProfile()
 
 Routine TitleView::LoginTask()
 {
-    labelLoadDesc->SetText("Game login");
+    labelLoadDesc->SetText(TextOf("TITLE_STEP_SERVER"));
     isGameServerLoginComplete = false;
     const std::optional<LoginReqData> data = LoginDataOf(corv::Auth::getAccount());
     if (!data) {
@@ -250,7 +251,7 @@ void TitleView::LoginOnFail(const ResponseResult& /*result*/)
 
 Routine TitleView::ShowNicknamePopup()
 {
-    labelLoadDesc->SetText("Nickname");
+    labelLoadDesc->SetText(TextOf("TITLE_STEP_NICKNAME"));
     if (!isNicknameExist) {
         isNicknameComplete = false;
         Create(NicknamePopupView::Path, Bind([this] { isNicknameComplete = true; }));
@@ -261,7 +262,7 @@ Routine TitleView::ShowNicknamePopup()
 
 Routine TitleView::GetUserInfoTask()
 {
-    labelLoadDesc->SetText("User infomation");
+    labelLoadDesc->SetText(TextOf("TITLE_STEP_MERCHANT"));
     isGetUserInfoComplete = false;
     CharController().GetUserInfoTask(Bind([this](bool /*found*/) { isGetUserInfoComplete = true; }));
     co_await Until([this] { return isGetUserInfoComplete; });
