@@ -230,5 +230,5 @@ void BossRaidScene::DecreaseItem()
 
 void BossRaidScene::ShowItemCount() const
 {
-    itemCountLabel->SetText(ToText(iItemCount));
+    itemCountLabel->SetText(Format("ItemCount : {0}", iItemCount));
 }
