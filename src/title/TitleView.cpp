@@ -148,7 +148,7 @@ Routine TitleView::ShowNotice()
 {
     isShownNotice = false;
     titleObject->SetActive(true);
-    labelLoadDesc->SetText(TextOf("TITLE_STEP_NEWS"));
+    labelLoadDesc->SetText("Notice");
     if (IsEditor()) {
         co_await NextFrame();
     } else {
@@ -171,7 +171,7 @@ void TitleView::onAuthMaintenanceCB(const corv::ResultAPI& result, const corv::A
 
 Routine TitleView::GetCdnInfoTask()
 {
-    labelLoadDesc->SetText(TextOf("TITLE_STEP_UPDATE"));
+    labelLoadDesc->SetText("Patch version");
     isCdnInfoComplete = false;
     GetCdnInfoReqPacket packet;
     packet.requestData.gameVersion = ConfigManager::GameVersion;
@@ -198,7 +198,7 @@ void TitleView::GetCdnOnFail(const ResponseResult& /*result*/)
 
 void TitleView::CompleteVersionFileDownload()
 {
-    labelLoadDesc->SetText(TextOf("TITLE_STEP_VERSION"));
+    labelLoadDesc->SetText("Check version");
     ShowProgressBars(true);
     if (downloader->IsSameVersion()) {
         GoLoginTask();
@@ -217,7 +217,7 @@ void TitleView::ExceptionDownload(const std::string& /*failure*/)
 
 void TitleView::ConfirmUpdatePopUp()
 {
-    labelLoadDesc->SetText(TextOf("COM_DOWNLOAD"));
+    labelLoadDesc->SetText("Download");
     isDLCDownload = true;
     StartRoutine(downloader->DLCDownload(Bind(&TitleView::GoLoginTask)));
 }

@@ -11,7 +11,6 @@
 #include "foundation/scenes/MVSceneManager.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/Tables.h"
-#include "foundation/text/Texts.h"
 #include "gamestate/merchant/CharController.h"
 #include "gamestate/shop/ShopManager.h"
 #include "screens/post/DailyRewardView.h"
@@ -69,7 +68,7 @@ std::optional<LoginReqData> LoginDataOf(const corv::Account& account)
 
 void TitleView::GoLoginTask()
 {
-    labelLoadDesc->SetText(TextOf("TITLE_STEP_READY"));
+    labelLoadDesc->SetText("Complete");
     MV::Language::TextLoader::SetLanguage(PlayerOption::GetOption(PlayerOption::Option::Lang));
     MV::Language::TextLoader::LoadCSVTable();
     ShowProgressBars(false);
@@ -87,7 +86,7 @@ void TitleView::StartLogin()
 
 Routine TitleView::ShowLogin()
 {
-    labelLoadDesc->SetText(TextOf("TITLE_STEP_SIGN_IN"));
+    labelLoadDesc->SetText("Corv login");
     SoundManager::Instance().BGMSoundPlay("Sound/BGM/BGM_Title");
     isCorvLoginComplete = false;
 
@@ -180,7 +179,7 @@ void TitleView::selectLogin(const corv::Account& currentAccount, const corv::Acc
 
 Routine TitleView::GetCorvProfile()
 {
-    labelLoadDesc->SetText(TextOf("TITLE_STEP_ACCOUNT"));
+    labelLoadDesc->SetText("Corv profile");
     ConfigManager& config = ConfigManager::Instance();
     if (IsEditor()) {
         config.CorvVid = config.corvVIDInEditor;
@@ -216,7 +215,7 @@ Routine TitleView::GetCorvProfile()
 
 Routine TitleView::LoginTask()
 {
-    labelLoadDesc->SetText(TextOf("TITLE_STEP_SERVER"));
+    labelLoadDesc->SetText("Game login");
     isGameServerLoginComplete = false;
     const std::optional<LoginReqData> data = LoginDataOf(corv::Auth::getAccount());
     if (!data) {
@@ -251,7 +250,7 @@ void TitleView::LoginOnFail(const ResponseResult& /*result*/)
 
 Routine TitleView::ShowNicknamePopup()
 {
-    labelLoadDesc->SetText(TextOf("TITLE_STEP_NICKNAME"));
+    labelLoadDesc->SetText("Nickname");
     if (!isNicknameExist) {
         isNicknameComplete = false;
         Create(NicknamePopupView::Path, Bind([this] { isNicknameComplete = true; }));
@@ -262,7 +261,7 @@ Routine TitleView::ShowNicknamePopup()
 
 Routine TitleView::GetUserInfoTask()
 {
-    labelLoadDesc->SetText(TextOf("TITLE_STEP_MERCHANT"));
+    labelLoadDesc->SetText("User infomation");
     isGetUserInfoComplete = false;
     CharController().GetUserInfoTask(Bind([this](bool /*found*/) { isGetUserInfoComplete = true; }));
     co_await Until([this] { return isGetUserInfoComplete; });

@@ -46,18 +46,6 @@ TEST_F(StartUp, ANewDeviceSeesTheSplashesAndDownloadsTheContentOnce)
     EXPECT_EQ(Requests(".bytes"), 0);
 }
 
-TEST_F(StartUp, TheStepsOfTheStartUpReadInThePlayersLanguage)
-{
-    Launch({.settings = Json::Object({{"systemLanguage", "ko"}})});
-    Do(R"(until UpdatePopUpView.confirmBtn
-          expect TitleView.labelLoadDesc 버전 확인 중
-          tap UpdatePopUpView.confirmBtn
-          frames 4
-          expect TitleView.labelLoadDesc 내려받기
-          until TitleView.guestLoginBtn
-          expect TitleView.labelLoadDesc 로그인 중)");
-}
-
 TEST_F(StartUp, TheConnectionIsCheckedAgainWithoutTheSplashes)
 {
     Launch({.settings = Json::Object({{"systemLanguage", "ko"}})});
