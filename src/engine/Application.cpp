@@ -74,6 +74,7 @@ void Application::RunFrame()
     world.RunPendingStarts();
 
     Graphics::Instance().DrawFrame();
+    Interface::Instance().FrameShown();
     scheduler.ResumeEndOfFrame();
     world.CarryOutDestruction();
     Scenes::Instance().CarryOutRequests();

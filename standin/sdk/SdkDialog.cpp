@@ -1,6 +1,7 @@
 #include "standin/sdk/SdkDialog.h"
 
 #include "engine/scene/DefineComponent.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
@@ -15,21 +16,28 @@ constexpr int DepthOverLoadingPopup = 20'000;
 
 DEFINE_COMPONENT(SdkDialog, labelTitle, labelBody, buttonGrid, okButton, cancelButton)
 
-void SdkDialog::Tell(std::string_view page, Arguments arguments, Action<> onClosed)
+bool SdkDialog::Tell(const SdkCall& call, std::string_view page, Arguments arguments, Action<> onClosed)
 {
-    Open(page, arguments, false, [onClosed = std::move(onClosed)](bool) { onClosed(); });
+    return Open(call, page, arguments, false, [onClosed = std::move(onClosed)](bool) { onClosed(); });
 }
 
-void SdkDialog::Ask(std::string_view page, Arguments arguments, Action<bool> onAnswer)
+bool SdkDialog::Ask(const SdkCall& call, std::string_view page, Arguments arguments, Action<bool> onAnswer)
 {
-    Open(page, arguments, true, std::move(onAnswer));
+    return Open(call, page, arguments, true, std::move(onAnswer));
 }
 
-void SdkDialog::Open(std::string_view page, Arguments arguments, bool asks, Action<bool> onAnswer)
+bool SdkDialog::Open(const SdkCall& call, std::string_view page, Arguments arguments, bool asks, Action<bool> onAnswer)
 {
+    // A tap and the back key in one frame, or an answer that comes while the player looks at another page.
+    if (World::FindComponent<SdkDialog>()) {
+        call.Fail(CorvResult::IN_PROGRESS);
+        return false;
+    }
     SdkDialog* dialog = Create<SdkDialog>("Sdk/SdkDialog");
-    if (!dialog)
-        return onAnswer(false);
+    if (!dialog) {
+        onAnswer(false);
+        return false;
+    }
     dialog->onAnswer = std::move(onAnswer);
     dialog->Get<Panel>()->SetDepth(Depth() + DepthOverLoadingPopup);
 
@@ -41,6 +49,7 @@ void SdkDialog::Open(std::string_view page, Arguments arguments, bool asks, Acti
     if (asks)
         dialog->cancelButton->GetObject().GetInChildren<Label>()->SetText(text("_CANCEL"));
     dialog->buttonGrid->Reposition();
+    return true;
 }
 
 void SdkDialog::OnCreate()

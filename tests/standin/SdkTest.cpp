@@ -272,6 +272,31 @@ TEST_F(Plugin, ViewsReportTheirEventsAndACallCanBeMadeToFail)
     EXPECT_THAT(heard(), ElementsAre(Pair(0, OPEN), Pair(0, CLOSE), Pair(0, EXIT)));
 }
 
+TEST_F(Plugin, OnePageShowsAtATimeAndACallForAnotherIsAnsweredThatOneIsInProgress)
+{
+    using enum PromotionEventType;
+    std::vector<std::pair<int, PromotionEventType>> events;
+    const auto hear = [&](const ResultAPI& result, PromotionEventType event, const OfferwallReward&) {
+        events.emplace_back(result.errorCode, event);
+    };
+    using testing::ElementsAre, testing::Pair;
+
+    Promotion::showExit(hear);
+    Settle();
+    Promotion::showPromotion(PromotionType::NEWS, true, hear);
+    Auth::showAdultConfirm(HearCode());
+    Settle();
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(Pair(0, OPEN), Pair(CorvResult::IN_PROGRESS, CLOSE)));
+    EXPECT_EQ(code, CorvResult::IN_PROGRESS);
+    EXPECT_EQ(World::FindAllComponents<standin::SdkDialog>().size(), 1U);
+
+    Tap("cancelButton");
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(Pair(0, CLOSE)));
+    Promotion::showPromotion(PromotionType::NEWS, true, hear);
+    Settle();
+    EXPECT_THAT(std::exchange(events, {}), ElementsAre(Pair(0, OPEN)));
+}
+
 TEST_F(Plugin, ADialogThatGoesWithItsSceneOrWithTheGameDeclines)
 {
     Auth::showAdultConfirm(HearCode());

@@ -161,9 +161,17 @@ void Pilot::UntilScene(std::string_view name)
     Until(isShown, fmt::format("the scene {}", name));
 }
 
+Vec2 Pilot::ShownPressPoint(std::string_view target)
+{
+    // Such as a popup that a test has opened by itself in this frame: a press reaches it only once it has been drawn.
+    if (!Interface::Instance().IsSeen(Target::Require(target).GetObject()))
+        Frames();
+    return Target::Require(target).PressPoint();
+}
+
 void Pilot::Tap(std::string_view target)
 {
-    const Vec2 point = Target::Require(target).PressPoint();
+    const Vec2 point = ShownPressPoint(target);
     Post(InputEvent::Type::PointerDown, point);
     Post(InputEvent::Type::PointerUp, point);
     Frames();
@@ -171,7 +179,7 @@ void Pilot::Tap(std::string_view target)
 
 void Pilot::Press(std::string_view target)
 {
-    PressAt(Target::Require(target).PressPoint());
+    PressAt(ShownPressPoint(target));
 }
 
 void Pilot::PressAt(Vec2 point)
@@ -188,7 +196,7 @@ void Pilot::Release()
 
 void Pilot::Drag(std::string_view target, Vec2 distance)
 {
-    DragFrom(Target::Require(target).PressPoint(), distance);
+    DragFrom(ShownPressPoint(target), distance);
 }
 
 void Pilot::DragFrom(Vec2 point, Vec2 distance)

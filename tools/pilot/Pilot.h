@@ -63,6 +63,7 @@ public:
 
 private:
     void Prepare(const std::string& player);
+    Vec2 ShownPressPoint(std::string_view target);
     void RememberClock() const;
 
     std::filesystem::path dataFolder;

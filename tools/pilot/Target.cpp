@@ -115,8 +115,9 @@ bool Target::IsReady() const
     const Button* button = object->Get<Button>();
     if (!button)
         return true;
-    const auto area = Interface::Instance().VisibleArea(*object);
-    return button->IsEnabled() && area && TakesPressOn(Interface::Instance().HitTest(area->Center()));
+    Interface& interface = Interface::Instance();
+    const auto area = interface.VisibleArea(*object);
+    return button->IsEnabled() && area && TakesPressOn(interface.HitTest(area->Center())) && interface.IsSeen(*object);
 }
 
 bool Target::TakesPressOn(const Object* hit) const

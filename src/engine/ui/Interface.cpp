@@ -3,11 +3,14 @@
 #include "engine/core/ApplicationState.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/TextInput.h"
 
+#include <algorithm>
 #include <ranges>
 
 namespace {
@@ -56,7 +59,7 @@ void Interface::HandleInput()
     for (const InputEvent& event : Input::Instance().Events()) {
         switch (event.type) {
         case InputEvent::Type::PointerDown: {
-            Object* hit = HitTest(event.position);
+            Object* hit = PressedAt(event.position);
             if (focus && hit != &focus->GetObject())
                 focus->Blur();
             gesture.Press(hit, event.position);
@@ -65,10 +68,10 @@ void Interface::HandleInput()
         case InputEvent::Type::PointerMove: gesture.Move(event.position); break;
         case InputEvent::Type::PointerUp:
             gesture.Move(event.position);
-            gesture.Release(HitTest(event.position));
+            gesture.Release(PressedAt(event.position));
             break;
         case InputEvent::Type::Wheel:
-            Gesture::TurnWheel(HitTest(Input::Instance().PointerPosition()), event.wheel);
+            Gesture::TurnWheel(PressedAt(Input::Instance().PointerPosition()), event.wheel);
             break;
         default:
             if (focus)
@@ -91,6 +94,65 @@ Object* Interface::HitTest(Vec2 point)
         if (piece.role == Stacking::Role::Target && piece.context.clip.Contains(point) &&
             IsUnder(*static_cast<PointerTarget*>(piece.component), point))
             return &piece.component->GetObject();
+    return nullptr;
+}
+
+bool Interface::IsSeen(const Object& object)
+{
+    const auto area = VisibleArea(object);
+    return !keepsShown || !area || ShownAt(area->Center()) == HitTest(area->Center());
+}
+
+void Interface::FrameShown()
+{
+    unseen.clear();
+    keepsShown = false;
+}
+
+void Interface::Enable(Panel& panel)
+{
+    unseen.push_back(&panel);
+    KeepShown(nullptr);
+    panels.push_back(&panel);
+}
+
+void Interface::Disable(Panel& panel)
+{
+    KeepShown(&panel.GetObject());
+    std::erase(unseen, &panel);
+    std::erase(panels, &panel);
+}
+
+void Interface::KeepShown(const Object* leaving)
+{
+    if (std::exchange(keepsShown, true))
+        return;
+    shownPanels.clear();
+    for (Panel* panel : panels)
+        if (std::ranges::count(unseen, panel) == 0)
+            shownPanels.push_back(panel);
+    shown.clear();
+    for (const Stacking::Piece& piece : stacking.BuildAsBefore(shownPanels, unseen, leaving) | std::views::reverse) {
+        if (piece.role != Stacking::Role::Target)
+            continue;
+        Object& object = piece.component->GetObject();
+        const Rect area = static_cast<const PointerTarget*>(piece.component)->HitArea();
+        shown.push_back({object, object.WorldTransform(), area, piece.context.clip});
+    }
+}
+
+Object* Interface::PressedAt(Vec2 point)
+{
+    Object* hit = HitTest(point);
+    return !keepsShown || ShownAt(point) == hit ? hit : nullptr;
+}
+
+const Object* Interface::ShownAt(Vec2 point) const
+{
+    for (const ShownTarget& target : shown)
+        if (target.clip.Contains(point) && !target.transform.Apply(target.area).IsEmpty() &&
+            target.area.Contains(target.transform.Inverse().Apply(point)))
+            return target.object.Get();
     return nullptr;
 }
 

@@ -7,10 +7,10 @@ DEFINE_COMPONENT(Panel, depth, alpha, clip)
 
 void Panel::OnEnable()
 {
-    Interface::Instance().panels.push_back(this);
+    Interface::Instance().Enable(*this);
 }
 
 void Panel::OnDisable()
 {
-    std::erase(Interface::Instance().panels, this);
+    Interface::Instance().Disable(*this);
 }

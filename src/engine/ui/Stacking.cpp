@@ -90,6 +90,17 @@ std::span<const Stacking::Piece> Stacking::Build(std::span<Panel* const> panels)
     return pieces;
 }
 
+std::span<const Stacking::Piece> Stacking::BuildAsBefore(std::span<Panel* const> panels,
+                                                         std::span<const Panel* const> leftOut, const Object* kept)
+{
+    this->leftOut = leftOut;
+    this->kept = kept;
+    Build(panels);
+    this->leftOut = {};
+    this->kept = nullptr;
+    return pieces;
+}
+
 std::optional<Stacking::Context> Stacking::ContextOf(const Object& object)
 {
     Context context = Outermost();
@@ -99,7 +110,8 @@ std::optional<Stacking::Context> Stacking::ContextOf(const Object& object)
 void Stacking::Collect(const Object& object, Context context)
 {
     const int outerDepth = context.panelDepth;
-    if (!Enter(object, context))
+    if (const Panel* panel = leftOut.empty() ? nullptr : object.Get<Panel>();
+        (panel && std::ranges::count(leftOut, panel) > 0) || !Enter(object, context))
         return;
     // A panel that does not rise above the one around it is drawn in its place within that one.
     if (context.panelDepth > outerDepth)
@@ -117,7 +129,7 @@ void Stacking::Collect(const Object& object, Context context)
         }
     }
     for (const auto& child : object.Children())
-        if (child->IsActiveSelf())
+        if (child->IsActiveSelf() || (kept && kept->IsWithin(*child)))
             Collect(*child, context);
     if (view)
         Add(*view, Role::ScrollIndicator, context);

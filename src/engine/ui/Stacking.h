@@ -34,6 +34,10 @@ public:
 
     // Valid until the tree changes.
     std::span<const Piece> Build(std::span<Panel* const> panels);
+    // The same, but as the interface was before the panels left out were enabled, and before `kept`, or an object above
+    // it, was deactivated.
+    std::span<const Piece> BuildAsBefore(std::span<Panel* const> panels, std::span<const Panel* const> leftOut,
+                                         const Object* kept);
     // Empty for an object that is in no panel.
     static std::optional<Context> ContextOf(const Object& object);
 
@@ -43,4 +47,7 @@ private:
 
     std::vector<Piece> pieces;
     int panelCount = 0;
+    // Only during BuildAsBefore.
+    std::span<const Panel* const> leftOut;
+    const Object* kept = nullptr;
 };

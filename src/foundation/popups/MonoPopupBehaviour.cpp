@@ -147,13 +147,6 @@ void MonoPopupBehaviour::OnUpdate()
         OnBackPressed();
 }
 
-void MonoPopupBehaviour::RaisePanels()
-{
-    constexpr int Lift = 1000;
-    for (Panel* panel : GetObject().GetAllInChildren<Panel>(Search::All))
-        panel->SetDepth(panel->Depth() + Lift);
-}
-
 void MonoPopupBehaviour::WireButtons()
 {
     if (closeButton) {
@@ -169,7 +162,7 @@ void MonoPopupBehaviour::NumberPanels()
     ReleaseDepths();
     // The hidden ones too, which a tab may show later.
     for (Panel* panel : GetObject().GetAllInChildren<Panel>(Search::All)) {
-        panel->SetDepth(++*depth);
+        panel->SetDepth(++*depth + Lift());
         numberedPanels.emplace_back(panel);
     }
 }

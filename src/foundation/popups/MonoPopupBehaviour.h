@@ -59,8 +59,12 @@ public:
     void OnUpdate() override;
 
 protected:
-    // Lifts the popup as high as the alerts, over any that are open already. For OnStart: the opening numbers anew.
-    void RaisePanels();
+    // As high as the alerts, over any that are open already.
+    static constexpr int OverAlerts = 1000;
+
+    // How far its panels stand above the order of opening. It is applied as the popup opens, so that a tap that comes
+    // in the same frame already meets the popup and not what it covers.
+    virtual int Lift() const { return 0; }
 
     // Their listeners are set anew at every opening. Only the first makes a sound.
     OptionalRef<Button> closeButton;

@@ -10,6 +10,9 @@ class UILoadingPopup : public MonoPopupBehaviour {
 public:
     static constexpr std::string_view Path = "Prefab/ScenePrefab/Common/UILoadingPopup";
 
-    void OnStart() override;
     bool OnBackPressed() override { return false; }
+
+protected:
+    // Over the alerts, which wait for it.
+    int Lift() const override { return 10 * OverAlerts; }
 };

@@ -28,11 +28,6 @@ void TutorialView::OnEnable()
     Time::SetScale(0);
 }
 
-void TutorialView::OnStart()
-{
-    RaisePanels();
-}
-
 void TutorialView::OnDisable()
 {
     Time::SetScale(1);

@@ -20,8 +20,10 @@ public:
     bool OnBackPressed() override { return true; }
     void OnCreate() override;
     void OnEnable() override;
-    void OnStart() override;
     void OnDisable() override;
+
+protected:
+    int Lift() const override { return OverAlerts; }
 
 private:
     int PageCount() const;

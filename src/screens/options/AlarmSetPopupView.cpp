@@ -56,7 +56,6 @@ void AlarmSetPopupView::OnEnable()
 
 void AlarmSetPopupView::OnStart()
 {
-    RaisePanels();
     if (IsPhone()) {
         NetTaskManager::ShowLoadingIndicator(true);
         corv::Push::getRemotePush(Bind(&AlarmSetPopupView::OnConsent));

@@ -25,6 +25,9 @@ public:
     void OnStart() override;
     void OnDisable() override;
 
+protected:
+    int Lift() const override { return OverAlerts; }
+
 private:
     using Component::OnMessage;
     // The dated toast with which a Korean player's consent is confirmed.

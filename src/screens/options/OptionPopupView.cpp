@@ -42,7 +42,6 @@ void OptionPopupView::OnCreate()
 
 void OptionPopupView::OnStart()
 {
-    RaisePanels();
     OnToggleOption();
     ShowLanguage();
     ShowAccount();

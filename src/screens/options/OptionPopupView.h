@@ -29,6 +29,9 @@ public:
     void OnStart() override;
     void OnDisable() override;
 
+protected:
+    int Lift() const override { return OverAlerts; }
+
 private:
     void OnToggleAccount();
     void OnToggleOption();

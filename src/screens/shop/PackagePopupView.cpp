@@ -25,7 +25,6 @@ void PackagePopupView::OnCreate()
 
 void PackagePopupView::OnStart()
 {
-    RaisePanels();
     ShowNothing();
     refundGuide->SetActive(PlayerOption::IsKorean());
 

@@ -30,6 +30,9 @@ public:
     void OnStart() override;
     void OnDisable() override;
 
+protected:
+    int Lift() const override { return OverAlerts; }
+
 private:
     void ShowNothing();
     void ShowListedPackage();

@@ -101,7 +101,7 @@ std::string Summary(const Json& choice)
 // Declining leaves both accounts as they are, so no tap can cost the player their progress.
 void ShowLoginSelection(SdkState& state, const SdkCall& call)
 {
-    SdkDialog::Ask("SDK_CHOICE", {Summary(call["selectData"]), Summary(call["currentData"])},
+    SdkDialog::Ask(call, "SDK_CHOICE", {Summary(call["selectData"]), Summary(call["currentData"])},
                    [&state, call](bool agreed) {
                        if (agreed)
                            Choose(state, call, SdkCall(call["selectData"]).Text("vid"));
@@ -155,9 +155,9 @@ Json AnswerAuth(SdkState& state, const SdkCall& call)
     else if (method == "logout" || method == "reset")
         Logout(state, call);
     else if (method == "showTerms")
-        SdkDialog::Tell("SDK_TERMS", {}, [call] { call.Succeed(); });
+        SdkDialog::Tell(call, "SDK_TERMS", {}, [call] { call.Succeed(); });
     else if (method == "showAdultConfirm")
-        SdkDialog::Ask("SDK_ADULT", {},
+        SdkDialog::Ask(call, "SDK_ADULT", {},
                        [call](bool agreed) { call.Reply(agreed ? CorvResult::SUCCESS : CorvResult::CANCELED); });
     else
         call.Fail(CorvResult::NOT_SUPPORTED);

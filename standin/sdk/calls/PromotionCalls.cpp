@@ -8,8 +8,8 @@ constexpr std::string_view RefundGuide = "300001";
 
 void ShowPage(const SdkCall& call, std::string_view page)
 {
-    call.ReportView("OPEN");
-    SdkDialog::Tell(page, {}, [call] { call.ReportView("CLOSE"); });
+    if (SdkDialog::Tell(call, page, {}, [call] { call.ReportView("CLOSE"); }))
+        call.ReportView("OPEN");
 }
 
 void ShowPromotion(const SdkCall& call)
@@ -23,12 +23,13 @@ void ShowPromotion(const SdkCall& call)
 
 void ShowExit(const SdkCall& call)
 {
-    call.ReportView("OPEN");
-    SdkDialog::Ask("SDK_EXIT", {}, [call](bool agreed) {
+    const bool isOpen = SdkDialog::Ask(call, "SDK_EXIT", {}, [call](bool agreed) {
         call.ReportView("CLOSE");
         if (agreed)
             call.ReportView("EXIT");
     });
+    if (isOpen)
+        call.ReportView("OPEN");
 }
 
 } // namespace

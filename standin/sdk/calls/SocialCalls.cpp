@@ -37,8 +37,8 @@ Json AnswerSocial(SdkState& state, const SdkCall& call)
     else if (method == "setMyProfile")
         state.AskHubFor(call, "comment", call.Text("comment"), [call](const HubAnswer&) { call.Succeed(); });
     else if (method == "showCorvDialog")
-        SdkDialog::Tell(call.Text("corvDialogType") == "INQUIRY" ? "SDK_INQUIRY" : "SDK_ACCOUNT", {call.Text("vid")},
-                        [call] { call.Succeed(); });
+        SdkDialog::Tell(call, call.Text("corvDialogType") == "INQUIRY" ? "SDK_INQUIRY" : "SDK_ACCOUNT",
+                        {call.Text("vid")}, [call] { call.Succeed(); });
     else if (method == "getBadgeInfo")
         call.Succeed({{"socialBadge", Json::Object({{"messageCount", 0}})}});
     else

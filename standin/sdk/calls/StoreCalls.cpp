@@ -43,7 +43,7 @@ void Purchase(SdkState& state, const SdkCall& call)
     if (listed == state.products.end())
         return call.Fail(CorvResult::INVALID_PARAM);
     const HubProduct& product = listed->second;
-    SdkDialog::Ask("SDK_PURCHASE", {product.title, product.description, product.displayPrice},
+    SdkDialog::Ask(call, "SDK_PURCHASE", {product.title, product.description, product.displayPrice},
                    [&state, call](bool agreed) {
                        if (agreed)
                            PayAndDeliver(state, call);

@@ -6,6 +6,8 @@
 #include "engine/ui/Toggle.h"
 #include "tests/engine/ui/WidgetScene.h"
 
+#include <map>
+
 using PointerTest = WidgetScene;
 
 TEST_F(PointerTest, AClickNeedsAnEnabledButtonFromPressToRelease)
@@ -63,6 +65,65 @@ TEST_F(PointerTest, TheTopmostPanelTakesThePointer)
     Named("rival").SetLocalScale(Vec2(0));
     Named("cover").SetActive(false);
     EXPECT_EQ(hit(), "button");
+}
+
+// Both in one frame, as a busy device may deliver them.
+class TwoTapsTest : public PointerTest {
+protected:
+    void TapTwice(Vec2 first, Vec2 second)
+    {
+        for (const Vec2 point : {first, second}) {
+            Input::Instance().Post({Event::PointerDown, point});
+            Input::Instance().Post({Event::PointerUp, point});
+        }
+        app.Frames();
+    }
+
+    int Clicks(std::string_view path)
+    {
+        auto [counter, isNew] = clicks.try_emplace(std::string(path), 0);
+        if (isNew)
+            The<Button>(path).onClick.Add([&count = counter->second] { ++count; });
+        return counter->second;
+    }
+
+    std::map<std::string, int> clicks;
+};
+
+TEST_F(TwoTapsTest, APanelThatTheFirstOpensShieldsButTakesNoPressUntilItHasBeenDrawn)
+{
+    Clicks("button");
+    Clicks("sheet/ok");
+    The<Button>("button").onClick.Add([&] { Named("sheet").SetActive(true); });
+    const Vec2 middle = At("button");
+    TapTwice(middle, middle);
+    EXPECT_EQ(Clicks("button"), 1);
+    EXPECT_EQ(Clicks("sheet/ok"), 0) << "the second tap was aimed before the sheet was to be seen";
+    EXPECT_TRUE(Interface::Instance().IsSeen(Named("sheet/ok")));
+    Tap(middle);
+    EXPECT_EQ(Clicks("sheet/ok"), 1);
+}
+
+TEST_F(TwoTapsTest, ThePlaceOfAPanelThatTheFirstClosesTakesNoPressInThatFrame)
+{
+    Named("sheet").SetActive(true);
+    app.Frames();
+    Clicks("button");
+    Clicks("sheet/ok");
+    Clicks("left");
+    The<Button>("sheet/ok").onClick.Add([&] { Named("sheet").SetActive(false); });
+    const Vec2 middle = At("button");
+    TapTwice(middle, middle);
+    EXPECT_EQ(Clicks("sheet/ok"), 1);
+    EXPECT_EQ(Clicks("button"), 0) << "the second tap was aimed at the sheet";
+
+    Named("sheet").SetActive(true);
+    app.Frames();
+    TapTwice(middle, At("left"));
+    EXPECT_EQ(Clicks("sheet/ok"), 2);
+    EXPECT_EQ(Clicks("left"), 1) << "what the sheet did not cover is pressed as ever";
+    Tap(middle);
+    EXPECT_EQ(Clicks("button"), 1);
 }
 
 TEST_F(PointerTest, OneToggleOfAGroupStaysOn)
