@@ -3,6 +3,7 @@
 #include "tools/pilot/Monkey.h"
 
 #include "engine/core/Strings.h"
+#include "foundation/popups/UILoadingPopup.h"
 #include "standin/server/Server.h"
 #include "tests/game/play/Complaints.h"
 #include "tests/game/support/GameTest.h"
@@ -31,8 +32,15 @@ protected:
             });
     }
 
+    // No screen opens the boss raid, so the third round of every four starts the game in it.
     void PlayAndGoHome(pilot::Monkey& monkey, int frames)
     {
+        if (rounds % 4 == 2) {
+            options.scene = "BossRaid";
+            Relaunch();
+            options.scene = "TitleScene";
+            FailOnComplaints();
+        }
         LoseAnswers();
         monkey.Play(*pilot, frames);
         if (Application::Instance().IsQuitRequested()) {
@@ -62,10 +70,27 @@ TEST_P(Monkeying, BreaksNothingAndCanAlwaysGoHome)
         PlayAndGoHome(monkey, FramesBetweenChecks);
         ASSERT_FALSE(HasFailure()) << "by frame " << monkey.FramesPlayed();
     }
-    fmt::print("{} frames, {} things within reach\n", monkey.FramesPlayed(), monkey.Reach());
+    fmt::print("{} frames, {} things within reach; the longest stay, of {} frames, on {}\n", monkey.FramesPlayed(),
+               monkey.Reach(), monkey.LongestStay().first, monkey.LongestStay().second);
+    for (const auto& [place, frames] : monkey.Places())
+        fmt::print("  {:<32} {:>6} frames\n", place, frames);
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, Monkeying, testing::Values("new", "midgame", "endgame"),
                          [](const auto& player) { return player.param; });
+
+using MonkeyTest = GameTest;
+
+TEST_F(MonkeyTest, FailsWhenItIsKeptOnAScreenThatItCannotLeave)
+{
+    Launch({.player = "midgame"});
+    EnterTown();
+    // Nothing but the network can close it.
+    pilot->Open(UILoadingPopup::Path);
+    pilot::Monkey monkey(1);
+    EXPECT_THAT([&] { monkey.Play(*pilot, 45 * 90); },
+                testing::ThrowsMessage<pilot::Failure>(testing::HasSubstr("[TownMainView, UILoadingPopup]")));
+    EXPECT_LT(monkey.FramesPlayed(), 45 * 90);
+}
 
 } // namespace
