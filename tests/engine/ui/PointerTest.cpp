@@ -70,6 +70,12 @@ TEST_F(PointerTest, TheTopmostPanelTakesThePointer)
 // Both in one frame, as a busy device may deliver them.
 class TwoTapsTest : public PointerTest {
 protected:
+    TwoTapsTest()
+    {
+        for (const char* button : {"button", "sheet/ok", "left"})
+            The<Button>(button).onClick.Add([this, button] { ++clicks[button]; });
+    }
+
     void TapTwice(Vec2 first, Vec2 second)
     {
         for (const Vec2 point : {first, second}) {
@@ -79,51 +85,36 @@ protected:
         app.Frames();
     }
 
-    int Clicks(std::string_view path)
-    {
-        auto [counter, isNew] = clicks.try_emplace(std::string(path), 0);
-        if (isNew)
-            The<Button>(path).onClick.Add([&count = counter->second] { ++count; });
-        return counter->second;
-    }
-
     std::map<std::string, int> clicks;
 };
 
 TEST_F(TwoTapsTest, APanelThatTheFirstOpensShieldsButTakesNoPressUntilItHasBeenDrawn)
 {
-    Clicks("button");
-    Clicks("sheet/ok");
     The<Button>("button").onClick.Add([&] { Named("sheet").SetActive(true); });
     const Vec2 middle = At("button");
     TapTwice(middle, middle);
-    EXPECT_EQ(Clicks("button"), 1);
-    EXPECT_EQ(Clicks("sheet/ok"), 0) << "the second tap was aimed before the sheet was to be seen";
+    EXPECT_EQ(clicks["button"], 1);
+    EXPECT_EQ(clicks["sheet/ok"], 0) << "the second tap was aimed before the sheet was to be seen";
     EXPECT_TRUE(Interface::Instance().IsSeen(Named("sheet/ok")));
     Tap(middle);
-    EXPECT_EQ(Clicks("sheet/ok"), 1);
+    EXPECT_EQ(clicks["sheet/ok"], 1);
 }
 
 TEST_F(TwoTapsTest, ThePlaceOfAPanelThatTheFirstClosesTakesNoPressInThatFrame)
 {
-    Named("sheet").SetActive(true);
-    app.Frames();
-    Clicks("button");
-    Clicks("sheet/ok");
-    Clicks("left");
     The<Button>("sheet/ok").onClick.Add([&] { Named("sheet").SetActive(false); });
     const Vec2 middle = At("button");
-    TapTwice(middle, middle);
-    EXPECT_EQ(Clicks("sheet/ok"), 1);
-    EXPECT_EQ(Clicks("button"), 0) << "the second tap was aimed at the sheet";
-
-    Named("sheet").SetActive(true);
-    app.Frames();
-    TapTwice(middle, At("left"));
-    EXPECT_EQ(Clicks("sheet/ok"), 2);
-    EXPECT_EQ(Clicks("left"), 1) << "what the sheet did not cover is pressed as ever";
+    for (const int opening : {1, 2}) {
+        Named("sheet").SetActive(true);
+        app.Frames();
+        // The second time the other tap goes where the sheet was not.
+        TapTwice(middle, opening == 1 ? middle : At("left"));
+        EXPECT_EQ(clicks["sheet/ok"], opening);
+    }
+    EXPECT_EQ(clicks["button"], 0) << "the second tap was aimed at the sheet";
+    EXPECT_EQ(clicks["left"], 1) << "what the sheet did not cover is pressed as ever";
     Tap(middle);
-    EXPECT_EQ(Clicks("button"), 1);
+    EXPECT_EQ(clicks["button"], 1);
 }
 
 TEST_F(PointerTest, OneToggleOfAGroupStaysOn)
