@@ -17,6 +17,9 @@ namespace {
 
 // Counted from the last command, as the client counts it.
 constexpr Millis SessionLength = Day;
+// The client sends one command at a time and resends only the last, so a short tail of answers is plenty; keeping
+// every one would grow the store with each command of a session.
+constexpr int KeptAnswers = 16;
 
 } // namespace
 
@@ -107,9 +110,15 @@ Gateway::Outcome Gateway::RunInSession(const Command& command)
             store.First("SELECT answer FROM answers WHERE vid = ? AND seq = ?", {envelope.userUid, envelope.seq})) {
         FromJson(Json::Parse(stored->Text(0)), outcome);
     } else {
+        // Judging one again whose answer is no longer kept would apply it twice.
+        const auto latest =
+            store.First("SELECT seq FROM answers WHERE vid = ? ORDER BY seq DESC LIMIT 1", {envelope.userUid});
+        if (latest && envelope.seq <= latest->Number(0) - KeptAnswers)
+            throw Refusal(INVALID_REQUEST, "that command is too old to be answered again");
         outcome = Judge(command);
         store.Run("INSERT INTO answers (vid, seq, answer) VALUES (?, ?, ?)",
                   {envelope.userUid, envelope.seq, ToJson(outcome).Dump()});
+        store.Run("DELETE FROM answers WHERE vid = ? AND seq <= ?", {envelope.userUid, envelope.seq - KeptAnswers});
     }
     transaction.Commit();
     return outcome;

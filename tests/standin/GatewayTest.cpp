@@ -75,6 +75,24 @@ TEST_F(Gateway, ARepeatedNumberGetsTheStoredAnswerAndChangesNothing)
     EXPECT_EQ(client.Do("GetUserInfo"), state);
 }
 
+// Only the last answers are kept, so the store does not grow with every command of a session; a number older than
+// those is refused rather than judged a second time.
+TEST_F(Gateway, AnOldNumberWhoseAnswerIsGoneIsRefusedAndChangesNothing)
+{
+    WireClient client = Player("midgame");
+    ASSERT_EQ(client.Code("BuyStoreItem", BuyGold), 200);
+    const int oldest = client.seq;
+    for (int command = 0; command < 40; ++command)
+        client.Do("RefreshPost");
+    const Json recentAnswer = client.Send("GetUserInfo");
+    const int recent = client.seq;
+    const int gold = client.Held(Gold);
+
+    EXPECT_EQ(client.Resend(recent, "GetUserInfo"), recentAnswer);
+    EXPECT_EQ(FromJson<int>(client.Resend(oldest, "BuyStoreItem", BuyGold)["result"]["code"]), 301);
+    EXPECT_EQ(client.Held(Gold), gold);
+}
+
 TEST_F(Gateway, NumbersStartAfreshWithEachSession)
 {
     const standin::HubAccount account = server.AddPlayer(standin::PreparedPlayer("midgame"));
