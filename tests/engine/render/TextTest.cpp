@@ -3,6 +3,8 @@
 #include "tests/engine/render/Pixels.h"
 #include "tests/support/TestApplication.h"
 
+#include <malloc.h>
+
 using testing::ElementsAre;
 
 namespace {
@@ -91,6 +93,23 @@ TEST_F(Text, IsCentredColouredAndOutlinedAlikeAtAnyResolution)
         EXPECT_NEAR(InkOf(screen, Blue).Size().y - letters.Size().y, 8 * scale, 1);
         EXPECT_EQ(Graphics::Instance().Statistics().drawCalls, 1);
     }
+}
+
+// The font library would keep its own picture of every glyph, at three times the size, besides the shape in the cache.
+TEST_F(Text, KeepsNoOtherCopyOfTheGlyphsThatItHasDrawn)
+{
+    const auto compose = [](std::string_view text) {
+        const TextLayout layout = Laid(text, {.fontSize = 120});
+        Graphics::Instance().SetOverlay([&](DrawList& list) { layout.Draw(list, ScreenArea, {}); });
+        Graphics::Instance().Compose();
+        Graphics::Instance().SetOverlay([](DrawList&) {});
+        Graphics::Instance().Compose();
+    };
+    const auto heap = [] { return static_cast<double>(mallinfo2().uordblks); };
+    compose("가");
+    const double before = heap();
+    compose("나다라마바사아자차카타파하");
+    EXPECT_LT(heap() - before, 256 * 1024);
 }
 
 TEST_F(Text, SurvivesFillingTheGlyphCache)

@@ -39,6 +39,12 @@ Coverage Font::Rasterize(char32_t character, int sizeSteps, int shiftSteps)
     return face ? face->Rasterize(character, sizeSteps, shiftSteps) : Coverage{};
 }
 
+void Font::LetGoOfRendered()
+{
+    for (const auto& face : faces)
+        face->LetGoOfRendered();
+}
+
 FontFace* Font::FaceWith(char32_t character) const
 {
     for (const auto& face : faces)

@@ -21,6 +21,8 @@ public:
     std::optional<float> Advance(char32_t character);
     // See FontFace::Rasterize.
     Coverage Rasterize(char32_t character, int sizeSteps, int shiftSteps);
+    // See FontFace::LetGoOfRendered.
+    void LetGoOfRendered();
 
 private:
     FontFace* FaceWith(char32_t character) const;

@@ -106,6 +106,13 @@ float FontFace::Advance(char32_t character) const
     return static_cast<float>(advance) / MeasuringSize;
 }
 
+// Setting the size again empties the library's cache, which it would otherwise keep until the size changes.
+void FontFace::LetGoOfRendered()
+{
+    if (std::exchange(hasRendered, false))
+        TTF_SetFontSize(painter.get(), painterSize);
+}
+
 Coverage FontFace::Rasterize(char32_t character, int sizeSteps, int shiftSteps)
 {
     if (std::exchange(painterSize, sizeSteps) != sizeSteps)
@@ -113,6 +120,7 @@ Coverage FontFace::Rasterize(char32_t character, int sizeSteps, int shiftSteps)
     // A shaded glyph has one byte a pixel, which runs from the background colour at 0 to the ink at 255.
     const SdlPtr<SDL_Surface> surface(
         TTF_RenderGlyph32_Shaded(painter.get(), character, {255, 255, 255, 255}, {0, 0, 0, 255}));
+    hasRendered = true;
     if (!surface)
         return {};
 

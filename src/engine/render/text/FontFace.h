@@ -34,6 +34,9 @@ public:
     float Advance(char32_t character) const;
     // The character at a font size of `sizeSteps`, moved right by `shiftSteps`.
     Coverage Rasterize(char32_t character, int sizeSteps, int shiftSteps);
+    // The library keeps a copy of each glyph that it has rendered, several times larger than the shape that the glyph
+    // cache keeps; this drops those copies.
+    void LetGoOfRendered();
 
 private:
     struct Closer {
@@ -47,4 +50,5 @@ private:
     Handle measurer;
     Handle painter;
     int painterSize = 0;
+    bool hasRendered = false;
 };

@@ -31,6 +31,7 @@ const Glyph& GlyphCache::Find(const GlyphKey& key)
 {
     const auto [found, isNew] = glyphs.try_emplace(key);
     if (isNew) {
+        hasRasterized = true;
         const Coverage letter = Font::Instance().Rasterize(key.character, key.size, key.shift);
         const float radius = static_cast<float>(key.outline) / FontFace::StepsPerPixel;
         if (!letter.values.empty())
@@ -41,6 +42,8 @@ const Glyph& GlyphCache::Find(const GlyphKey& key)
 
 void GlyphCache::Trim()
 {
+    if (std::exchange(hasRasterized, false))
+        Font::Instance().LetGoOfRendered();
     if (std::exchange(isFresh, false))
         pagesNeeded = std::max<std::size_t>(1, pages.size());
     if (pages.size() > pagesNeeded)

@@ -63,4 +63,6 @@ private:
     // How many pages the first picture after a fresh start took; the cache may hold no more than that.
     std::size_t pagesNeeded = 1;
     bool isFresh = true;
+    // Since the last Trim.
+    bool hasRasterized = false;
 };
