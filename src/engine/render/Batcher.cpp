@@ -1,6 +1,7 @@
 #include "engine/render/Batcher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -18,6 +19,7 @@ int Cell(float position, int count)
 
 void Batcher::Begin(int width, int height)
 {
+    pictureSize = Vec2(width, height);
     columnsPerPixel = static_cast<float>(Columns) / static_cast<float>(width);
     rowsPerPixel = static_cast<float>(Rows) / static_cast<float>(height);
     topBatch.assign(Columns * Rows, 0);
@@ -30,6 +32,11 @@ void Batcher::Begin(int width, int height)
 
 void Batcher::Add(const Texture* texture, Blend blend, const ScreenQuad& quad)
 {
+    if (Covers(texture, blend, quad)) {
+        std::ranges::fill(topBatch, 0);
+        entries.clear();
+        batches.clear();
+    }
     const auto [left, right] = std::minmax({quad[0].x, quad[1].x, quad[2].x, quad[3].x});
     const auto [top, bottom] = std::minmax({quad[0].y, quad[1].y, quad[2].y, quad[3].y});
     const int firstColumn = Cell(left * columnsPerPixel, Columns);
@@ -49,6 +56,26 @@ void Batcher::Add(const Texture* texture, Blend blend, const ScreenQuad& quad)
             std::fill(cells + row * Columns + firstColumn, cells + row * Columns + lastColumn + 1, batch);
     ++batches[batch].quadCount;
     entries.push_back({quad, batch});
+}
+
+// Whether the quad is an upright rectangle of opaque plain colour, corners in order, with the picture inside it.
+bool Batcher::Covers(const Texture* texture, Blend blend, const ScreenQuad& quad) const
+{
+    constexpr float Tolerance = 0.01F;
+    if (texture || blend != Blend::Normal)
+        return false;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const ScreenVertex& corner = quad[i];
+        const ScreenVertex& next = quad[(i + 1) % quad.size()];
+        const bool isUpright = std::abs(corner.x - next.x) <= Tolerance || std::abs(corner.y - next.y) <= Tolerance;
+        const bool isOutside = (corner.x <= Tolerance || corner.x >= pictureSize.x - Tolerance) &&
+                               (corner.y <= Tolerance || corner.y >= pictureSize.y - Tolerance);
+        if (corner.color.a != 255 || !isUpright || !isOutside)
+            return false;
+    }
+    // Each corner lies beyond a corner of the picture; opposite ones must be beyond opposite corners.
+    return std::abs(quad[0].x - quad[2].x) >= pictureSize.x - 2 * Tolerance &&
+           std::abs(quad[0].y - quad[2].y) >= pictureSize.y - 2 * Tolerance;
 }
 
 // The first that fits, not the last: the lower a quad lies, the more batches stay open to what is drawn over it.

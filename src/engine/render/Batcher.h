@@ -2,7 +2,8 @@
 
 // Sorts a picture's quads into few draw calls without changing what it shows: a quad joins an earlier batch of its
 // texture whenever nothing added since lies under it. So a list of rows, each a sprite with text on it, is two calls.
-// A DrawList owns one.
+// A quad of plain opaque colour over the whole picture hides everything before it, which is then left out, and so are
+// its textures. A DrawList owns one.
 
 #include "engine/render/Image.h"
 
@@ -54,7 +55,9 @@ private:
     static constexpr int Rows = 144;
 
     BatchIndex FirstBatchFrom(BatchIndex lowest, const Texture* texture, Blend blend);
+    bool Covers(const Texture* texture, Blend blend, const ScreenQuad& quad) const;
 
+    Vec2 pictureSize{0};
     float columnsPerPixel = 0;
     float rowsPerPixel = 0;
     // For each cell of a grid over the picture, the last batch that draws on it.

@@ -3,6 +3,7 @@
 #include "engine/render/Atlas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -31,6 +32,14 @@ struct Polygon {
         return kept;
     }
 };
+
+// Whether a pixel's middle lies in the area: one that covers none shows nothing, but would still need its texture. So
+// does the edge of a page that a scroll view has all but left.
+bool CoversAPixel(const Rect& area)
+{
+    const auto hasMiddle = [](float from, float to) { return std::floor(to - 0.5F) >= std::ceil(from - 0.5F); };
+    return !area.IsEmpty() && hasMiddle(area.min.x, area.max.x) && hasMiddle(area.min.y, area.max.y);
+}
 
 float Saturate(float value)
 {
@@ -111,7 +120,7 @@ void DrawList::AddQuad(const Texture* texture, const Quad& quad)
     }
 
     const Rect shown = bounds.Intersection(state.clip);
-    if (shown.IsEmpty() || alpha * state.tint.a <= 0)
+    if (!CoversAPixel(shown) || alpha * state.tint.a <= 0)
         return;
     if (shown == bounds)
         Emit(texture, placed[0], placed[1], placed[2], placed[3]);

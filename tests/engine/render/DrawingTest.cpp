@@ -142,6 +142,60 @@ TEST_F(Drawing, BatchingSavesCallsAndChangesNoPixel)
     EXPECT_LE(Graphics::Instance().Statistics().drawCalls, 20);
 }
 
+TEST_F(Drawing, AnOpaqueCoverLeavesOutWhatItHides)
+{
+    const RenderDevice& device = Graphics::Instance().OpenWindow({.mode = WindowMode::Offscreen}).Device();
+    const Rect beyond{ScreenArea.min - Vec2(10), ScreenArea.max + Vec2(10)};
+    const Color green{0, 1, 0};
+    struct Case {
+        const char* name;
+        Rect area;
+        Color color;
+        float turn;
+        bool hides;
+    };
+    std::vector<std::shared_ptr<Texture>> textures;
+    for (const auto& [name, area, color, turn, hides] : {
+             Case{"over the screen", beyond, green, 0, true},
+             Case{"just the screen", ScreenArea, green, 0, true},
+             Case{"turned, and still over all of it", {beyond.min * 2.0F, beyond.max * 2.0F}, green, 30, true},
+             Case{"nearly opaque", beyond, green.WithAlpha(0.98F), 0, false},
+             Case{"a pixel short", {ScreenArea.min + Vec2(1, 0), ScreenArea.max}, green, 0, false},
+             Case{"turned, leaving the corners", ScreenArea, green, 30, false},
+         }) {
+        SCOPED_TRACE(name);
+        const Texture& hidden = *textures.emplace_back(std::make_shared<Texture>(Image(1, 1, Red)));
+        const std::size_t copiesBefore = device.TextureCount();
+        const Image screen = Paint([&](DrawList& list) {
+            list.AddRect(&hidden, ScreenArea, {});
+            {
+                const DrawList::Scope scope(list);
+                list.SetTransform(Affine::From({0, 0}, turn, Vec2(1)));
+                list.AddRect(nullptr, area, color);
+            }
+            list.AddRect(nullptr, {{0, 0}, {10, 10}}, {0, 0, 1});
+        });
+        EXPECT_EQ(At(screen, 5, 5), Blue);
+        EXPECT_EQ(screen.At(0, 0) == Red, !hides && color.a == 1);
+        EXPECT_EQ(Graphics::Instance().Statistics().drawCalls, hides ? 1 : 2);
+        EXPECT_EQ(device.TextureCount() > copiesBefore, !hides);
+    }
+}
+
+TEST_F(Drawing, APartThatCoversNoPixelsMiddleIsLeftOut)
+{
+    const RenderDevice& device = Graphics::Instance().OpenWindow({.mode = WindowMode::Offscreen}).Device();
+    for (const auto& [left, isDrawn] : {std::pair{639.4F, true}, {639.6F, false}}) {
+        SCOPED_TRACE(left);
+        const auto edge = std::make_shared<Texture>(Image(1, 1, Red));
+        const std::size_t copiesBefore = device.TextureCount();
+        const Image screen = Paint([&](DrawList& list) { list.AddRect(edge.get(), {{left, -50}, {700, 50}}, {}); });
+        EXPECT_EQ(At(screen, 639, 0), isDrawn ? Red : Black);
+        EXPECT_EQ(Graphics::Instance().Statistics().quads, isDrawn ? 1 : 0);
+        EXPECT_EQ(device.TextureCount() > copiesBefore, isDrawn);
+    }
+}
+
 TEST_F(Drawing, MissingSpriteIsAFaultAndBadBytesAreNoPicture)
 {
     AddSprite("", {0, 0, 0});
