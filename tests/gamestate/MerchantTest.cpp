@@ -134,6 +134,8 @@ TEST_F(Merchant, ALevelThatTheTablesLackIsAnAlertAndChangesNothing)
         {login, player(1, 0)},
         {login, player(1, 1, R"("artifactDataGroup": [{"id": 30001, "level": 3}],)")},
         {login, player(1, 1, R"("stageDataGroup": [{"id": 20001, "level": 2147483647}],)")},
+        {login, player(1, 1, R"("stageDataGroup": [{"id": 20001, "level": 0}],)")},
+        {login, player(1, 1, R"("stageDataGroup": [{"id": 20001, "level": -2147483648}],)")},
         {[] { InventoryController().UpgradeLevel({}); }, R"({"usedAssetData": {}, "level": 3})"},
         {[] { CharController().UpgradeMerchat({}, CharLevelUpType::SPEED); },
          R"({"usedAssetData": {}, "merchantAbilityType": 1})"},

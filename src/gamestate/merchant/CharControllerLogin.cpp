@@ -17,8 +17,8 @@ namespace {
 
 constexpr std::size_t FreeArtifactBoxEntry = 1;
 
-// The rules and the screens look these levels up, and could not go on without their rows. Stages and artifacts that the
-// tables lack are passed over anyway.
+// The rules and the screens look these levels up, and could not go on without their rows; they count a stage's hero
+// through its levels, 1 to 3. Stages and artifacts that the tables lack are passed over anyway.
 bool KnowsLevels(const GetUserInfoResData& data)
 {
     using namespace MV::Table;
@@ -31,7 +31,8 @@ bool KnowsLevels(const GetUserInfoResData& data)
             !ArtifactLvUpTableLoader::Instance().GetInfo(artifact.level))
             return false;
     for (const StageNetData& stage : data.stageDataGroup)
-        if (StageInfoTableLoader::Instance().GetInfo(stage.id) && stage.level > DungeonController::DungeonMaxLevel)
+        if (StageInfoTableLoader::Instance().GetInfo(stage.id) &&
+            (stage.level < 1 || stage.level > DungeonController::DungeonMaxLevel))
             return false;
     return InventoryTableLoader::Instance().GetInfo(user.inventory_level) != nullptr;
 }

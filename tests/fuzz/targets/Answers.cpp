@@ -33,8 +33,14 @@ class CommandTarget : public AnswerTarget {
     std::vector<std::string> Seeds() override
     {
         std::vector<std::string> seeds;
-        for (const Recording::Step& step : recording.steps)
-            seeds.push_back(Json::Object({{std::string(step.operation), step.answers}}).Dump());
+        Json::Members everything;
+        for (const Recording::Step& step : recording.steps) {
+            everything.emplace_back(std::string(step.operation), step.answers);
+            seeds.push_back(Json::Object({everything.back()}).Dump());
+        }
+        // The whole recording too, so that an answer can reach what only a long way leads to, and so that the inputs
+        // may grow to that length.
+        seeds.push_back(Json::Object(std::move(everything)).Dump());
         return seeds;
     }
 

@@ -31,16 +31,20 @@ class GatewayTarget : public Target {
     {
         Client client;
         std::vector<std::string> seeds;
-        // Three at a time, since a command may need those before it.
+        // Three at a time, since a command may need those before it; and all of them, so that a request can reach what
+        // only a long way leads to, and so that the inputs may grow to that length.
         Json::Array latest;
+        Json::Array everything;
         for (const Recording::Step& step : Recording(client, backend).steps) {
             for (const Json& request : step.requests) {
                 latest.emplace_back(request).Set("wait", 1);
+                everything.push_back(latest.back());
                 if (latest.size() > 3)
                     latest.erase(latest.begin());
                 seeds.push_back(Json(latest).Dump());
             }
         }
+        seeds.push_back(Json(everything).Dump());
         seeds.emplace_back(R"([{"apiName":"DevAddItem","requestData":{"itemId":101,"itemCount":5},"seq":7,"wait":80000},
                                {"apiName":"GetExistingUserInfo","requestData":{"corvVid":1}},{"apiName":"GetCdnInfo"},
                                {"apiName":"Login","requestData":{"corvVid":1,"corvSessionKey":"guessed"}}])");
