@@ -1,5 +1,7 @@
 #include "engine/render/Batcher.h"
 
+#include "engine/core/Math.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -20,7 +22,7 @@ void Batcher::Begin(int width, int height)
 {
     columnsPerPixel = static_cast<float>(Columns) / static_cast<float>(width);
     rowsPerPixel = static_cast<float>(Rows) / static_cast<float>(height);
-    topBatch.assign(Columns * Rows, 0);
+    topBatch.assign(std::size_t{Columns} * Rows, 0);
     entries.clear();
     entries.reserve(UsualQuads);
     quads.reserve(UsualQuads);
@@ -41,12 +43,13 @@ void Batcher::Add(const Texture* texture, Blend blend, const ScreenQuad& quad)
     BatchIndex lowest = 0;
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column)
-            lowest = std::max(lowest, cells[row * Columns + column]);
+            lowest = std::max(lowest, cells[GridIndex(column, row, Columns)]);
 
     const BatchIndex batch = FirstBatchFrom(lowest, texture, blend);
     if (batch > 0)
         for (int row = firstRow; row <= lastRow; ++row)
-            std::fill(cells + row * Columns + firstColumn, cells + row * Columns + lastColumn + 1, batch);
+            std::fill(cells + GridIndex(firstColumn, row, Columns), cells + GridIndex(lastColumn + 1, row, Columns),
+                      batch);
     ++batches[batch].quadCount;
     entries.push_back({quad, batch});
 }
