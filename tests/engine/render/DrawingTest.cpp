@@ -11,6 +11,7 @@
 #include "tests/support/TestApplication.h"
 
 #include <random>
+#include <ranges>
 
 using testing::ElementsAre;
 
@@ -137,7 +138,7 @@ TEST_F(Drawing, BatchingSavesCallsAndChangesNoPixel)
         }
         list.AddRect(nullptr, {{700, 0}, {800, 100}}, {});
     });
-    EXPECT_TRUE(std::equal(screen.Data(), screen.Data() + 1280 * 720, expected.Data()));
+    EXPECT_TRUE(std::equal(screen.Data(), screen.Data() + std::size_t{1280} * 720, expected.Data()));
     EXPECT_EQ(Graphics::Instance().Statistics().quads, Count);
     EXPECT_LE(Graphics::Instance().Statistics().drawCalls, 20);
 }

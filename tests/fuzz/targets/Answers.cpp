@@ -33,6 +33,7 @@ class CommandTarget : public AnswerTarget {
     std::vector<std::string> Seeds() override
     {
         std::vector<std::string> seeds;
+        seeds.reserve(recording.steps.size());
         for (const Recording::Step& step : recording.steps)
             seeds.push_back(Json::Object({{std::string(step.operation), step.answers}}).Dump());
         return seeds;
