@@ -15,7 +15,7 @@
 namespace standin {
 namespace {
 
-constexpr long Day = 24 * 60 * 60;
+constexpr long Day = 24L * 60 * 60;
 constexpr long Lifetime = 3650 * Day;
 
 template <auto Free>
@@ -92,7 +92,7 @@ Certificate CertificateIn(const std::filesystem::path& folder)
 
 Certificate EnsureCertificate(const std::filesystem::path& folder)
 {
-    const Certificate files = CertificateIn(folder);
+    Certificate files = CertificateIn(folder);
     if (IsUsable(files))
         return files;
 

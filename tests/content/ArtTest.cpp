@@ -25,7 +25,7 @@ public:
     std::string At(int x, int y) const
     {
         const int index = (sprite["rect"][1].get<int>() + y) * image.width + sprite["rect"][0].get<int>() + x;
-        return fmt::format("{:02x}", fmt::join(std::span(bytes).subspan(index * 4, 4), ""));
+        return fmt::format("{:02x}", fmt::join(std::span(bytes).subspan(static_cast<std::size_t>(index) * 4, 4), ""));
     }
 
     Json sprite;

@@ -27,7 +27,7 @@ DEFINE_COMPONENT(CountingPopup)
 
 class Popups : public FoundationTest {
 protected:
-    Action<> Note(std::string event)
+    Action<> Note(const std::string& event)
     {
         return [this, event] { events.push_back(event); };
     }

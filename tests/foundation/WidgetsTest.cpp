@@ -13,6 +13,8 @@
 #include "tests/foundation/FoundationTest.h"
 #include "tests/foundation/PooledRow.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 using testing::ElementsAre;

@@ -9,6 +9,8 @@
 #include "gamestate/shop/ShopController.h"
 #include "tests/gamestate/GameStateFixture.h"
 
+#include <fmt/format.h>
+
 #include <climits>
 
 using testing::ElementsAre;

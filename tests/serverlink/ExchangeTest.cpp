@@ -19,6 +19,7 @@
 #include "tests/support/HttpsServer.h"
 #include "tests/support/TestApplication.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using namespace std::chrono_literals;

@@ -1,5 +1,7 @@
 #include "tests/standin/WireClient.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr int Gold = 101;

@@ -4,6 +4,8 @@
 #include "engine/platform/Files.h"
 #include "serverlink/packets/LoginPackets.h"
 
+#include <fmt/format.h>
+
 HttpRequest Finished(HttpRequest request)
 {
     EXPECT_TRUE(HttpClient::Instance().WaitUntilIdle(std::chrono::seconds(30)));

@@ -23,7 +23,8 @@ constexpr float WalkingSpeed = 1.5F;
 // seventy or so are in view.
 Vec2 PlaceInCrowd(int index)
 {
-    return {0.5F + static_cast<float>(index % 10) * 1.5F, 3 + static_cast<float>(index / 10)};
+    const int row = index / 10;
+    return {0.5F + static_cast<float>(index % 10) * 1.5F, 3 + static_cast<float>(row)};
 }
 
 // The cart and the run screen in an empty stage, and a crowd that is yet to be added.
@@ -93,7 +94,7 @@ void BareBox2DStep(benchmark::State& state)
         sensors.Step();
 }
 
-BENCHMARK(CrowdFrame)->Arg(0)->Arg(Crowd)->Arg(10 * Crowd)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CrowdFrame)->Arg(0)->Arg(Crowd)->Arg(std::int64_t{10} * Crowd)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BareBox2DStep)->Unit(benchmark::kMicrosecond);
 
 const Figures crowdFigures("crowd", []() -> std::vector<Figure> {

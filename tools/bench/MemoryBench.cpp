@@ -17,7 +17,9 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 
 namespace bench {
 
@@ -44,7 +46,7 @@ public:
     void OnLateUpdate() override
     {
         // As a display would. Left to run behind, the driver holds on to the textures of all pictures in its queue.
-        if (isDrawn)
+        if (isDrawn && bare)
             bare->WaitForPicture();
 
         std::set<const Texture*> textures;

@@ -6,7 +6,7 @@
 #include <iostream>
 
 int main(int argc, char** argv)
-{
+try {
     content::Options options;
     options.assets = "assets";
     options.cache = content::Cache::DefaultFolder();
@@ -25,17 +25,15 @@ int main(int argc, char** argv)
     task->require_option(1);
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        if (!previewed.empty()) {
-            content::WriteFile(previewFile, content::DrawPreview(content::Build(options), previewed));
-            return 0;
-        }
-        const std::vector<std::string> errors = content::BuildContent(options);
-        for (const std::string& error : errors)
-            std::cerr << error << '\n';
-        return errors.empty() ? 0 : 1;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return 1;
+    if (!previewed.empty()) {
+        content::WriteFile(previewFile, content::DrawPreview(content::Build(options), previewed));
+        return 0;
     }
+    const std::vector<std::string> errors = content::BuildContent(options);
+    for (const std::string& error : errors)
+        std::cerr << error << '\n';
+    return errors.empty() ? 0 : 1;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
 }

@@ -50,7 +50,7 @@ bool CarefulRider::Holds(const Cart& cart)
         framesWaited = 0;
     }
     if (!framesToPress) {
-        if (++framesWaited % FramesToAThought == 0 && DaresToGo(cart))
+        if (++framesWaited % FramesToAThought == 0 && DaresToGo(cart, *stretch))
             framesToPress = Reaction - Unsteadiness + static_cast<int>(random() % (2 * Unsteadiness + 1));
         return false;
     }
@@ -76,7 +76,7 @@ void CarefulRider::Look()
         monster.Look(view);
 }
 
-bool CarefulRider::DaresToGo(const Cart& cart)
+bool CarefulRider::DaresToGo(const Cart& cart, const Stretch& ahead)
 {
     if (framesWaited > LongestWait || IsChaserNear(cart))
         return true;
@@ -84,7 +84,7 @@ bool CarefulRider::DaresToGo(const Cart& cart)
     if (isScrolling && hasTimeToStudy)
         return false;
     for (MonsterWatch& monster : monsters)
-        if (monster.Haunts(stretch->surroundings) && ((!monster.FindRhythm() && hasTimeToStudy) || Meets(monster)))
+        if (monster.Haunts(ahead.surroundings) && ((!monster.FindRhythm() && hasTimeToStudy) || Meets(monster, ahead)))
             return false;
     return true;
 }
@@ -95,15 +95,15 @@ bool CarefulRider::IsChaserNear(const Cart& cart) const
            glm::distance(chaser->Position(), cart.GetObject().Position()) < ChaserTooNear;
 }
 
-bool CarefulRider::Meets(const MonsterWatch& monster) const
+bool CarefulRider::Meets(const MonsterWatch& monster, const Stretch& ahead) const
 {
-    const int length = static_cast<int>(stretch->places.size());
+    const int length = static_cast<int>(ahead.places.size());
     for (int frame = Reaction - Allowance; frame < Reaction + Allowance + length; ++frame) {
         const std::optional<Vec2> place = monster.Expected(frame);
         if (!place)
             continue;
         for (const int start : {Reaction - Allowance, Reaction, Reaction + Allowance}) {
-            const Vec2& cart = stretch->places[static_cast<std::size_t>(std::clamp(frame - start, 0, length - 1))];
+            const Vec2& cart = ahead.places[static_cast<std::size_t>(std::clamp(frame - start, 0, length - 1))];
             if (std::abs(cart.x - place->x) < Clearance.x && std::abs(cart.y - place->y) < Clearance.y)
                 return true;
         }

@@ -28,9 +28,9 @@ private:
 
     bool Holds(const Cart& cart) override;
     void Look();
-    bool DaresToGo(const Cart& cart);
+    bool DaresToGo(const Cart& cart, const Stretch& ahead);
     bool IsChaserNear(const Cart& cart) const;
-    bool Meets(const MonsterWatch& monster) const;
+    bool Meets(const MonsterWatch& monster, const Stretch& ahead) const;
     static Stretch StretchAhead(const Cart& cart);
 
     std::minstd_rand random;

@@ -48,9 +48,9 @@ void MonsterWatch::Look(const Rect& view)
     if (!isSeen && sightings.empty())
         return;
 
-    if (isSeen && !sightings.empty() && Ago(0))
-        if (const float step = Gap(place, Ago(0)); step > ShortestStride && step < LongestStride)
-            stride = place - *Ago(0);
+    if (const Sighting last = sightings.empty() ? std::nullopt : Ago(0); isSeen && last)
+        if (const float step = Gap(place, last); step > ShortestStride && step < LongestStride)
+            stride = place - *last;
     framesHidden = isSeen ? 0 : framesHidden + 1;
     sightings.push_back(isSeen ? Sighting(place) : std::nullopt);
 }
@@ -103,13 +103,14 @@ std::optional<Vec2> MonsterWatch::Expected(int frames) const
 
 std::optional<Vec2> MonsterWatch::Guess(int frames) const
 {
-    if (Count() < 2 || !Ago(0)) {
+    const Sighting last = sightings.empty() ? std::nullopt : Ago(0);
+    if (Count() < 2 || !last) {
         const bool mayComeUp = hasMound && haunt && (sightings.empty() || framesHidden + frames > SafelyBuried);
         return mayComeUp ? std::optional(haunt->min) : std::nullopt;
     }
     // One that rests has come to the end of its beat, and will turn back.
-    const bool rests = Gap(Ago(0), Ago(1)) <= ShortestStride;
-    return *Ago(0) + stride * static_cast<float>(rests ? -frames : frames);
+    const bool rests = Gap(last, Ago(1)) <= ShortestStride;
+    return *last + stride * static_cast<float>(rests ? -frames : frames);
 }
 
 } // namespace pilot

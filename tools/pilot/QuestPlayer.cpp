@@ -32,9 +32,23 @@ bool IsShown(std::string_view path)
     return target && target->IsVisible();
 }
 
+// What the game's tables hold of a stage or a recipe that the quests name.
+template <class Record>
+Record Known(std::optional<Record> record, std::string_view what, int id)
+{
+    if (!record)
+        throw Failure(fmt::format("the game has no {} {}", what, id));
+    return *std::move(record);
+}
+
+DungeonUIData Stage(int stageId)
+{
+    return Known(DungeonController().GetStageInfo(stageId), "stage", stageId);
+}
+
 bool CanEnter(int stageId)
 {
-    const DungeonUIData stage = DungeonController().GetStageInfo(stageId).value();
+    const DungeonUIData stage = Stage(stageId);
     return stage.IsOpen && !stage.IsLock;
 }
 
@@ -50,7 +64,10 @@ void QuestPlayer::FinishQuest()
 {
     for (int step = 0; step < MostStepsForAQuest; ++step) {
         OpenQuest();
-        const std::vector<QuestUIData> rows = QuestController().GetMainQuestInfo().value().RequestList;
+        const std::optional<MainQuestUIData> quest = QuestController().GetMainQuestInfo();
+        if (!quest)
+            throw Failure("there is no main quest to finish");
+        const std::vector<QuestUIData>& rows = quest->RequestList;
         const auto unmet = std::ranges::find(rows, false, &QuestUIData::IsClear);
         if (unmet == rows.end()) {
             Tap("QuestNewPopup.buttonComplete");
@@ -100,7 +117,7 @@ void QuestPlayer::WorkOn(const QuestUIData& requirement, int row)
 void QuestPlayer::Craft(int itemId)
 {
     const ForgeController forge;
-    const CraftItemUIData recipe = forge.GetCraftItemUIData(itemId).value();
+    const CraftItemUIData recipe = Known(forge.GetCraftItemUIData(itemId), "recipe for the item", itemId);
     for (std::size_t slot = 0; slot < recipe.Material.size(); ++slot) {
         const auto [material, needed] = std::pair(recipe.Material[slot].idNum, recipe.Material[slot].count);
         if (material == 0 || forge.Materialcount(material) >= needed)
@@ -165,7 +182,7 @@ void QuestPlayer::RideStage(int stageId)
         Tap("CommonAlertPopUp.closeButton");
         return RideFurthestStage();
     }
-    const int energy = DungeonController().GetStageInfo(stageId).value().Energy;
+    const int energy = Stage(stageId).Energy;
     const double start = Time::Real();
     pilot.Until([energy] { return InventoryManager::Instance().Potion().Count() >= energy; }, "energy",
                 LongestWaitForEnergy);
@@ -201,7 +218,7 @@ void QuestPlayer::RideFurthestStage()
     FindWayHome(pilot);
     Tap("TownMainView.btnDungeon");
     const int page = std::max(1, IngameDungeonContoller::LastDungeonNumber());
-    if (const int dungeon = DungeonController().GetStageInfo(stageId).value().DungeonNum; dungeon != page) {
+    if (const int dungeon = Stage(stageId).DungeonNum; dungeon != page) {
         Tap(fmt::format("DungeonNavi[{}].btnCenter[{}]", page - 1, dungeon - 1));
         pilot.Seconds(SecondsToTurnPage);
     }

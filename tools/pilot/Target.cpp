@@ -61,12 +61,18 @@ std::optional<Target> Target::Find(std::string_view path)
     const std::size_t slash = path.find('/');
     const auto steps = Split(path.substr(0, slash), ".");
     Component* first = FindOfClass(Step(steps.front()));
-    std::optional<Target> target = first ? std::optional(Target(*first)) : std::nullopt;
-    for (std::size_t i = 1; target && i < steps.size(); ++i)
-        target = target->Follow(steps[i]);
-    if (!target || slash == std::string_view::npos)
+    if (!first)
+        return std::nullopt;
+    Target target(*first);
+    for (std::size_t i = 1; i < steps.size(); ++i) {
+        std::optional<Target> next = target.Follow(steps[i]);
+        if (!next)
+            return std::nullopt;
+        target = *std::move(next);
+    }
+    if (slash == std::string_view::npos)
         return target;
-    Object* descendant = target->object->Find(path.substr(slash + 1));
+    Object* descendant = target.object->Find(path.substr(slash + 1));
     return descendant ? std::optional(Target(*descendant)) : std::nullopt;
 }
 

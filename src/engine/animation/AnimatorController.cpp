@@ -28,7 +28,7 @@ const Clip& State(const ClipSet& clipSet, const std::string& name)
 } // namespace
 
 std::shared_ptr<AnimatorController> AnimatorController::Decode(Package& /*package*/, std::string_view /*name*/,
-                                                               std::string bytes)
+                                                               const std::string& bytes)
 {
     return std::make_shared<AnimatorController>(Json::Parse(bytes));
 }

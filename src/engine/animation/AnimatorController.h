@@ -27,7 +27,8 @@ public:
     };
 
     static constexpr std::string_view Extension = ".animator";
-    static std::shared_ptr<AnimatorController> Decode(Package& package, std::string_view name, std::string bytes);
+    static std::shared_ptr<AnimatorController> Decode(Package& package, std::string_view name,
+                                                      const std::string& bytes);
 
     // Throws JsonError.
     explicit AnimatorController(const Json& json);

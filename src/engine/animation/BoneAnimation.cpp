@@ -88,7 +88,10 @@ void BoneAnimation::RestoreBoneTexture(std::string_view bone)
 const SpriteFrame* BoneAnimation::BoneSprite(std::string_view bone)
 {
     const auto index = FindBone(bone);
-    return index && bones[*index].pose.part ? parts[*bones[*index].pose.part].get() : nullptr;
+    if (!index)
+        return nullptr;
+    const std::optional<std::size_t>& part = bones[*index].pose.part;
+    return part ? parts[*part].get() : nullptr;
 }
 
 Object* BoneAnimation::GetBoneTransform(std::string_view bone)

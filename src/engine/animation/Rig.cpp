@@ -31,7 +31,7 @@ std::vector<std::size_t> Numbers(std::size_t count)
 
 } // namespace
 
-std::shared_ptr<Rig> Rig::Decode(Package& /*package*/, std::string_view /*name*/, std::string bytes)
+std::shared_ptr<Rig> Rig::Decode(Package& /*package*/, std::string_view /*name*/, const std::string& bytes)
 {
     return std::make_shared<Rig>(Json::Parse(bytes));
 }

@@ -35,7 +35,7 @@ public:
     };
 
     static constexpr std::string_view Extension = ".rig";
-    static std::shared_ptr<Rig> Decode(Package& package, std::string_view name, std::string bytes);
+    static std::shared_ptr<Rig> Decode(Package& package, std::string_view name, const std::string& bytes);
 
     // Throws JsonError.
     explicit Rig(const Json& json);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Something loaded from a package and shared by whoever holds it. A kind of asset declares its `Extension`, and
-// `static std::shared_ptr<T> Decode(Package&, std::string_view name, std::string bytes)`, which may throw.
+// `static std::shared_ptr<T> Decode(Package&, std::string_view name, std::string bytes)`, which may throw; one that
+// keeps none of the bytes takes them by const reference.
 
 #include <string>
 

@@ -14,10 +14,10 @@ void AudioSource::Play()
         Mixer::Instance().Play(&clip, clip, loop, volume);
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> shot)
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot)
 {
     if (shot && IsActiveAndEnabled())
-        Mixer::Instance().Play(this, std::move(shot), false, volume);
+        Mixer::Instance().Play(this, shot, false, volume);
 }
 
 void AudioSource::Stop()

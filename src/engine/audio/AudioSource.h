@@ -17,7 +17,7 @@ public:
 
     // From the beginning; nothing without a clip.
     void Play();
-    void PlayOneShot(std::shared_ptr<AudioClip> shot);
+    void PlayOneShot(const std::shared_ptr<AudioClip>& shot);
     // The one-shots too.
     void Stop();
     // Whether its own clip is sounding.

@@ -76,7 +76,7 @@ bool Mixer::Voice::IsSounding() const
     return clip && Time::Real() < endsAt;
 }
 
-void Mixer::Play(const void* owner, std::shared_ptr<AudioClip> clip, bool loop, float volume)
+void Mixer::Play(const void* owner, const std::shared_ptr<AudioClip>& clip, bool loop, float volume)
 {
     const auto voice = std::ranges::find_if_not(voices, &Voice::IsSounding);
     if (voice == voices.end())

@@ -18,7 +18,7 @@ public:
     Mixer& operator=(const Mixer&) = delete;
 
     // A voice belongs to an owner, which may have many. A sound for which no voice is free is dropped.
-    void Play(const void* owner, std::shared_ptr<AudioClip> clip, bool loop, float volume);
+    void Play(const void* owner, const std::shared_ptr<AudioClip>& clip, bool loop, float volume);
     void Stop(const void* owner);
     int VoiceCount(const void* owner) const;
 

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -76,6 +77,13 @@ T Lerp(const T& from, const T& to, float t)
 }
 
 Color Lerp(const Color& from, const Color& to, float t);
+
+// Where column x of row y lies in a grid of that width kept row by row. The sum is taken in size_t, which a large
+// picture's count of pixels needs.
+constexpr std::size_t GridIndex(int x, int y, int width)
+{
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
 
 // A step of at most `distance` towards the target, which it never passes.
 Vec3 MoveTowards(Vec3 from, Vec3 target, float distance);

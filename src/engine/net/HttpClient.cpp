@@ -11,7 +11,7 @@ namespace {
 constexpr long ConnectSeconds = 20;
 constexpr long StallSeconds = 60;
 constexpr long MaxRedirects = 5;
-constexpr long BufferBytes = 512 * 1024; // a download must not be throttled by being read once a frame
+constexpr long BufferBytes = 512L * 1024; // a download must not be throttled by being read once a frame
 
 std::size_t AppendBody(char* data, std::size_t, std::size_t size, void* body)
 {

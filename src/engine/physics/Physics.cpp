@@ -123,7 +123,8 @@ void Physics::FindContacts()
     Rect reach = listeners.front()->WorldBounds();
     for (const Collider* listener : listeners) {
         const Rect bounds = listener->WorldBounds();
-        tree->MoveProxy(*listener->proxy, ToBox2D(bounds), {0, 0});
+        // A collider is a listener exactly while it has a proxy, which the check cannot see.
+        tree->MoveProxy(*listener->proxy, ToBox2D(bounds), {0, 0}); // NOLINT(bugprone-unchecked-optional-access)
         reach = reach.Union(bounds);
     }
     for (Collider* collider : colliders) {

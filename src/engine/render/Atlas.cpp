@@ -16,6 +16,17 @@ struct SpriteRecord {
     Vec2 pivot{0.5F};
     std::optional<std::array<float, 4>> slice;
     FIELDS(page, rect, pivot, slice)
+
+    // Kept out of Atlas::Decode, whose loop over named sprites crashes clang-tidy 16's optional check.
+    SpriteFrame Frame(const std::string& name, std::shared_ptr<const Texture> texture, float scale) const
+    {
+        const Vec2 corner(rect[0], rect[1]);
+        const Vec2 extent(rect[2], rect[3]);
+        SpriteFrame frame{name, std::move(texture), {corner, corner + extent}, extent / scale, pivot};
+        if (slice)
+            frame.slice = {(*slice)[0], (*slice)[1], (*slice)[2], (*slice)[3]};
+        return frame;
+    }
 };
 
 struct AtlasRecord {
@@ -67,6 +78,7 @@ std::shared_ptr<Atlas> Atlas::Decode(Package& package, std::string_view /*name*/
 {
     const auto record = FromJson<AtlasRecord>(Json::Parse(bytes));
     std::vector<std::shared_ptr<const Texture>> pages;
+    pages.reserve(record.pages.size());
     for (const std::string& page : record.pages)
         pages.push_back(std::make_shared<Texture>(package, page));
 
@@ -74,12 +86,8 @@ std::shared_ptr<Atlas> Atlas::Decode(Package& package, std::string_view /*name*/
     for (const auto& [name, sprite] : record.sprites) {
         if (sprite.page >= pages.size())
             throw JsonError(name + ": no such page");
-        const Vec2 corner(sprite.rect[0], sprite.rect[1]);
-        const Vec2 extent(sprite.rect[2], sprite.rect[3]);
-        SpriteFrame frame{name, pages[sprite.page], {corner, corner + extent}, extent / record.scale, sprite.pivot};
-        if (const auto& edges = sprite.slice)
-            frame.slice = {(*edges)[0], (*edges)[1], (*edges)[2], (*edges)[3]};
-        atlas->sprites.emplace(name, std::make_shared<const SpriteFrame>(std::move(frame)));
+        atlas->sprites.emplace(
+            name, std::make_shared<const SpriteFrame>(sprite.Frame(name, pages[sprite.page], record.scale)));
     }
     return atlas;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/Batcher.h"
 
+#include "engine/core/Math.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -22,7 +24,7 @@ void Batcher::Begin(int width, int height)
     pictureSize = Vec2(width, height);
     columnsPerPixel = static_cast<float>(Columns) / static_cast<float>(width);
     rowsPerPixel = static_cast<float>(Rows) / static_cast<float>(height);
-    topBatch.assign(Columns * Rows, 0);
+    topBatch.assign(std::size_t{Columns} * Rows, 0);
     entries.clear();
     entries.reserve(UsualQuads);
     quads.reserve(UsualQuads);
@@ -48,12 +50,13 @@ void Batcher::Add(const Texture* texture, Blend blend, const ScreenQuad& quad)
     BatchIndex lowest = 0;
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column)
-            lowest = std::max(lowest, cells[row * Columns + column]);
+            lowest = std::max(lowest, cells[GridIndex(column, row, Columns)]);
 
     const BatchIndex batch = FirstBatchFrom(lowest, texture, blend);
     if (batch > 0)
         for (int row = firstRow; row <= lastRow; ++row)
-            std::fill(cells + row * Columns + firstColumn, cells + row * Columns + lastColumn + 1, batch);
+            std::fill(cells + GridIndex(firstColumn, row, Columns), cells + GridIndex(lastColumn + 1, row, Columns),
+                      batch);
     ++batches[batch].quadCount;
     entries.push_back({quad, batch});
 }

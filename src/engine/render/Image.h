@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +20,7 @@ struct Pixel {
     static Pixel From(const Color& color)
     {
         const auto byte = [](float channel) {
-            return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
+            return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255));
         };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
@@ -40,8 +41,8 @@ public:
     int Height() const { return height; }
 
     // Rows run from the top down.
-    Pixel& At(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    const Pixel& At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Pixel& At(int x, int y) { return pixels[GridIndex(x, y, width)]; }
+    const Pixel& At(int x, int y) const { return pixels[GridIndex(x, y, width)]; }
     Pixel* Data() { return pixels.data(); }
     const Pixel* Data() const { return pixels.data(); }
     int BytesPerRow() const { return width * static_cast<int>(sizeof(Pixel)); }

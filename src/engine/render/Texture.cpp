@@ -5,6 +5,7 @@
 #include "engine/render/Png.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 std::shared_ptr<Texture> Texture::Decode(Package& package, std::string_view name, const std::string& /*bytes*/)
 {
@@ -53,6 +54,9 @@ const Image& Texture::Pixels() const
 
 void Texture::Paste(const Image& part, int left, int top)
 {
+    // A texture read from a package lets its pixels go and reads them again, which would lose what was pasted.
+    if (!image || package)
+        throw std::logic_error("only a texture made from an image can be pasted on: " + entry);
     for (int y = 0; y < part.Height(); ++y)
         std::copy_n(&part.At(0, y), part.Width(), &image->At(left, top + y));
     const RowRange earlier = changedRows.value_or(RowRange{top, top});

@@ -68,7 +68,7 @@ void BindComponent(Component& component, const Json& given)
 
 } // namespace
 
-std::shared_ptr<Template> Template::Decode(Package& /*package*/, std::string_view /*name*/, std::string bytes)
+std::shared_ptr<Template> Template::Decode(Package& /*package*/, std::string_view /*name*/, const std::string& bytes)
 {
     return std::make_shared<Template>(Json::Parse(bytes));
 }

@@ -14,7 +14,7 @@ class Json;
 class Template : public Asset {
 public:
     static constexpr std::string_view Extension = ".template";
-    static std::shared_ptr<Template> Decode(Package& package, std::string_view name, std::string bytes);
+    static std::shared_ptr<Template> Decode(Package& package, std::string_view name, const std::string& bytes);
 
     // Throws JsonError.
     explicit Template(const Json& json);

@@ -67,7 +67,9 @@ void CenterOnChild::Settle(float speed)
         child = Nearest(offset, speed);
     else if (std::abs(dragged) >= TurnDistance && Nearest(offset) == centered.Get())
         child = Nearest(offset, dragged);
-    if (child || (child = Nearest(offset)))
+    if (!child)
+        child = Nearest(offset);
+    if (child)
         CenterOn(*child);
 }
 

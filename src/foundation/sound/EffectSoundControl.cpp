@@ -25,5 +25,5 @@ Routine EffectSoundControl::PlayAfter(std::string path, float delay)
     if (delay > 0)
         co_await Seconds(delay);
     if (std::shared_ptr<AudioClip> clip = EffectLoad(path))
-        m_audioSource->PlayOneShot(std::move(clip));
+        m_audioSource->PlayOneShot(clip);
 }

@@ -133,7 +133,7 @@ void ForgeNewView::ItemListClick(CraftItemUIData craftData, InventoryItem* obj)
 InventoryItem* ForgeNewView::IconOf(int itemID) const
 {
     for (InventoryItem* icon : gridView->GetObject().GetAllInChildren<InventoryItem>())
-        if (icon->itemTable->ItemID == itemID)
+        if (icon->itemTable && icon->itemTable->ItemID == itemID)
             return icon;
     return nullptr;
 }
@@ -144,7 +144,8 @@ void ForgeNewView::MoveScrollViewToItem(int itemID)
     if (!icon)
         return;
     const auto heightOf = [this](int icons) {
-        return gridView->cell.y * static_cast<float>(icons / gridView->maxPerLine);
+        const int wholeRows = icons / gridView->maxPerLine;
+        return gridView->cell.y * static_cast<float>(wholeRows);
     };
     const float offset = heightOf(icon->GetObject().SiblingIndex());
     const float excess = heightOf(gridView->GetObject().ChildCount()) - scrollView->GetObject().Size().y;

@@ -73,7 +73,7 @@ void InventoryView::SetScrollItem()
 
 void InventoryView::OnItemClick(InventoryItem& icon)
 {
-    if (invenController.GetSellPrice(icon.itemTable->ItemID).Count() == 0)
+    if (!icon.itemTable || invenController.GetSellPrice(icon.itemTable->ItemID).Count() == 0)
         return;
     PlaySoundCloseButton();
     SetItemInfo(*icon.itemTable, icon);
@@ -139,7 +139,9 @@ void InventoryView::OnButtonSell()
 {
     PlaySoundCloseButton();
     const std::optional<ItemBaseUIData> stack = SelectedStack();
-    if (auto* question = stack ? Create<SellItemPopUp>(SellItemPopUp::Path) : nullptr)
+    if (!stack)
+        return;
+    if (auto* question = Create<SellItemPopUp>(SellItemPopUp::Path))
         question->SetInfo(*stack, invenController.GetPrice(stack->Uid) * amtValue, Bind(&InventoryView::OnSellItem));
 }
 

@@ -48,7 +48,7 @@ void InventoryItem::SetItem(ItemBaseUIData table, ItemType type, std::string_vie
     case ItemType::basic: OnClick().Add(Bind(&InventoryItem::ShowItemDetail)); break;
     case ItemType::reward: backgroundSprite->SetSprite(RewardBox); [[fallthrough]];
     case ItemType::inventory: Show(*itemCount, ToText(itemTable->Count)); break;
-    case ItemType::upgrade: ShowRequirement(owned); break;
+    case ItemType::upgrade: ShowRequirement(*itemTable, owned); break;
     case ItemType::quest:
         backgroundSprite->SetActive(false);
         Show(*itemCount, HaveNeedText(owned, itemTable->Count));
@@ -62,11 +62,11 @@ void InventoryItem::SetItem(ItemBaseUIData table, ItemType type, std::string_vie
     SetItemToolTip();
 }
 
-void InventoryItem::ShowRequirement(int owned)
+void InventoryItem::ShowRequirement(const ItemBaseUIData& item, int owned)
 {
-    const int needed = itemTable->Count;
+    const int needed = item.Count;
     // A purse is too long a number for a slot.
-    const bool isGold = itemTable->ItemID == TypeCurrency::Gold;
+    const bool isGold = item.ItemID == TypeCurrency::Gold;
     Show(*itemNeedCount, isGold ? ToText(needed) : HaveNeedText(owned, needed));
     completeBackground->SetActive(owned < needed);
     completeMark->SetActive(owned >= needed);

@@ -53,7 +53,7 @@ public:
     void OnCreate() override;
 
 private:
-    void ShowRequirement(int owned);
+    void ShowRequirement(const ItemBaseUIData& item, int owned);
 
     // All that is drawn, which is scaled as one.
     Ref<Object> face;

@@ -11,6 +11,7 @@
 #include "tests/support/TestApplication.h"
 
 #include <random>
+#include <ranges>
 
 using testing::ElementsAre;
 
@@ -137,7 +138,7 @@ TEST_F(Drawing, BatchingSavesCallsAndChangesNoPixel)
         }
         list.AddRect(nullptr, {{700, 0}, {800, 100}}, {});
     });
-    EXPECT_TRUE(std::equal(screen.Data(), screen.Data() + 1280 * 720, expected.Data()));
+    EXPECT_TRUE(std::equal(screen.Data(), screen.Data() + std::size_t{1280} * 720, expected.Data()));
     EXPECT_EQ(Graphics::Instance().Statistics().quads, Count);
     EXPECT_LE(Graphics::Instance().Statistics().drawCalls, 20);
 }
@@ -208,6 +209,26 @@ TEST_F(Drawing, MissingSpriteIsAFaultAndBadBytesAreNoPicture)
     EXPECT_EQ(Texture::FromFileBytes(png)->Width(), 8);
     for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, png.size() / 2)})
         EXPECT_EQ(Texture::FromFileBytes(bytes), nullptr);
+}
+
+TEST_F(Drawing, PastesOnlyOntoATextureMadeFromAnImage)
+{
+    Texture made(Image(4, 4, Black));
+    made.Paste(Image(2, 1, Red), 1, 2);
+    EXPECT_EQ(made.Pixels().At(0, 2), Black);
+    EXPECT_EQ(made.Pixels().At(1, 2), Red);
+    EXPECT_EQ(made.Pixels().At(2, 2), Red);
+    EXPECT_EQ(made.Pixels().At(1, 1), Black);
+
+    // A package's texture lets its pixels go and reads them again, so what was pasted would be lost.
+    const Package& builtIn = *Assets::Instance().Packages().front();
+    const auto picture =
+        std::ranges::find_if(builtIn.Entries(), [](std::string_view entry) { return entry.ends_with(".png"); });
+    ASSERT_NE(picture, builtIn.Entries().end());
+    Texture read(builtIn, *picture);
+    EXPECT_THROW(read.Paste(Image(1, 1, Red), 0, 0), std::logic_error);
+    read.Pixels();
+    EXPECT_THROW(read.Paste(Image(1, 1, Red), 0, 0), std::logic_error);
 }
 
 TEST_F(Drawing, DropsTheCopiesLongestUnusedWhenThereAreTooMany)

@@ -24,9 +24,10 @@ const PerApplication<std::deque<Exchange>> waiting;
 
 } // namespace
 
-// In place of the game's, which would hand the command to the queue and to HTTPS.
+// In place of the game's, which would hand the command to the queue and to HTTPS. The signature is the game's, whose
+// own body keeps the failure handler that this one drops.
 void NetworkController::Send(std::string body, std::function<bool(const Json&)> onComplete,
-                             Action<const std::string&> /*onFail*/)
+                             Action<const std::string&> /*onFail*/) // NOLINT(performance-unnecessary-value-param)
 {
     waiting->push_back({std::move(body), std::move(onComplete)});
 }

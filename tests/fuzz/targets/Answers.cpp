@@ -33,6 +33,7 @@ class CommandTarget : public AnswerTarget {
     std::vector<std::string> Seeds() override
     {
         std::vector<std::string> seeds;
+        seeds.reserve(recording.steps.size() + 1);
         Json::Members everything;
         for (const Recording::Step& step : recording.steps) {
             everything.emplace_back(std::string(step.operation), step.answers);

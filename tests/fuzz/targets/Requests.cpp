@@ -86,6 +86,7 @@ class HubTarget : public Target {
             lists.push_back({call("shop", offer.location), call("pay", offer.id), call("deliver")});
 
         std::vector<std::string> seeds;
+        seeds.reserve(lists.size());
         for (const Json::Array& list : lists)
             seeds.push_back(Json(list).Dump());
         return seeds;

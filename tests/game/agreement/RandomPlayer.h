@@ -5,6 +5,8 @@
 
 #include "tools/pilot/Pilot.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 class RandomPlayer {

@@ -111,7 +111,7 @@ TEST_P(DiskFaultTest, AtTheWriteOfTheOptions)
     };
     const auto atNextStart = [this] {
         Relaunch();
-        const std::string stored = PlayerOption::GetOption(Lang) + " " + PlayerOption::GetOption(Sound);
+        std::string stored = PlayerOption::GetOption(Lang) + " " + PlayerOption::GetOption(Sound);
         Quit();
         return stored;
     };

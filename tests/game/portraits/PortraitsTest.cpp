@@ -3,6 +3,8 @@
 #include "tests/game/support/GameTest.h"
 #include "tools/portraits/IconManager.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 using MV::Capture::IconManager;

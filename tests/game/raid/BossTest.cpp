@@ -3,6 +3,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "tests/game/raid/RaidTest.h"
 
+#include <fmt/format.h>
+
 using testing::ElementsAre;
 using AttackType = BossMonster::AttackType;
 

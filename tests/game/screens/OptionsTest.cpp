@@ -46,7 +46,7 @@ protected:
         Start();
         AskToLink();
         EnterTown();
-        const PlayerState member = PlayerState::Capture();
+        PlayerState member = PlayerState::Capture();
         OpenAccountAsMember();
         Tap("OptionPopupView.corvLogoutButton");
         PlayAsNewGuest();

@@ -35,7 +35,7 @@ protected:
     std::string Alert() const { return pilot->Text("CommonAlertPopUp.labelBody"); }
 
     // A command by its name, or any other request by its path.
-    void Refuse(std::string request)
+    void Refuse(const std::string& request)
     {
         pilot->GetGame().Server()->SetFaultHook([request](const standin::Exchange& each) {
             const bool isRefused = each.command == request || each.path == request;

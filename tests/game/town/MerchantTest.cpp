@@ -39,6 +39,7 @@ protected:
     std::vector<std::string> Slots() const
     {
         std::vector<std::string> pictures;
+        pictures.reserve(3);
         for (int n = 0; n < 3; ++n)
             pictures.push_back(SpriteOf(Format("CharInfoView.artifactSprite[{0}]", n)));
         return pictures;

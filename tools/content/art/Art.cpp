@@ -50,6 +50,7 @@ std::vector<File> Make(const ArtFolder& art)
         return PackAtlas(art.prefix + art.path.filename().string(), drawings, art.look.scale);
 
     std::vector<File> files;
+    files.reserve(drawings.size());
     for (const auto& [symbol, picture] : drawings)
         files.push_back({symbol.id + ".png", ToPng(picture)});
     return files;

@@ -12,7 +12,7 @@ Path Cache::DefaultFolder()
         const char* value = std::getenv(name);
         return Path(value ? value : "");
     };
-    if (const Path chosen = variable("TRUNDLE_CONTENT_CACHE"); !chosen.empty())
+    if (Path chosen = variable("TRUNDLE_CONTENT_CACHE"); !chosen.empty())
         return chosen;
     if (const Path cacheHome = variable("XDG_CACHE_HOME"); !cacheHome.empty())
         return cacheHome / "trundle-content";

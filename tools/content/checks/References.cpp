@@ -1,5 +1,7 @@
 #include "tools/content/checks/TableCheck.h"
 
+#include <algorithm>
+
 namespace content {
 
 namespace {

@@ -64,6 +64,7 @@ void BuildTextTables(Build& build)
         return;
     for (const std::string language : {"en", "ko"}) {
         std::vector<std::string> lines;
+        lines.reserve(texts.size());
         for (const auto& [key, entry] : texts)
             lines.push_back(key + "," + ReplaceAll(entry.At(language).Text(), "\n", "\\n"));
         AddScript(build, "tb_text_" + language, fmt::to_string(fmt::join(lines, "\n")), {build.assets / "text"});

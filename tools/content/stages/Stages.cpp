@@ -43,6 +43,8 @@ void AddHero(const StageMap& map, const Route& route, StageInfoData& stage)
     // He reaches through the row above his own, and the top row is the HUD's.
     if (hero.y % StageMap::PageHeight >= StageMap::PageHeight - 2)
         map.Fail(hero, "the hero's head would be among the HUD at the top of the page");
+    if (!stage.HeroWayPoints)
+        stage.HeroWayPoints.emplace();
     AddPoint(*stage.HeroWayPoints, hero, "HeroWayPoint");
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/text/FontFace.h"
 
+#include "engine/core/Math.h"
 #include "engine/platform/Sdl.h"
 
 #include <SDL_ttf.h>
@@ -25,7 +26,7 @@ template <class Visit>
 void ForEachInk(const SDL_Surface& surface, Visit visit)
 {
     for (int y = 0; y < surface.h; ++y) {
-        const auto* row = static_cast<const Uint8*>(surface.pixels) + y * surface.pitch;
+        const auto* row = static_cast<const Uint8*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
         for (int x = 0; x < surface.w; ++x)
             if (row[x] != 0)
                 visit(x, y, row[x]);
@@ -38,7 +39,7 @@ Coverage Coverage::Grown(float radius) const
 {
     const int reach = static_cast<int>(std::ceil(radius));
     Coverage grown{left - reach, top - reach, width + 2 * reach, height + 2 * reach, {}};
-    grown.values.resize(static_cast<std::size_t>(grown.width * grown.height));
+    grown.values.resize(static_cast<std::size_t>(grown.width) * static_cast<std::size_t>(grown.height));
 
     // What a pixel's own coverage counts for at each distance: all of it at the radius, more inside, less outside.
     const int side = 2 * reach + 1;
@@ -48,21 +49,21 @@ Coverage Coverage::Grown(float radius) const
             brush.push_back(static_cast<int>((radius - std::hypot(x, y)) * Opaque));
 
     const auto at = [&](int x, int y) -> int {
-        return x < 0 || y < 0 || x >= width || y >= height ? 0 : values[static_cast<std::size_t>(y * width + x)];
+        return x < 0 || y < 0 || x >= width || y >= height ? 0 : values[GridIndex(x, y, width)];
     };
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const int value = at(x, y);
             if (value == 0)
                 continue;
-            std::uint8_t* const corner = grown.values.data() + y * grown.width + x;
+            std::uint8_t* const corner = grown.values.data() + GridIndex(x, y, grown.width);
             if (std::min({value, at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)}) == Opaque) {
                 corner[reach * grown.width + reach] = Opaque; // Inside the shape: its edge reaches further.
                 continue;
             }
             const int* weight = brush.data();
             for (int row = 0; row < side; ++row) {
-                std::uint8_t* const target = corner + row * grown.width;
+                std::uint8_t* const target = corner + GridIndex(0, row, grown.width);
                 for (int column = 0; column < side; ++column)
                     target[column] =
                         static_cast<std::uint8_t>(std::clamp<int>(value + *weight++, target[column], Opaque));

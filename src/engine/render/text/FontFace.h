@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-struct _TTF_Font;
+// The font library's own name for its font, declared here so that this header needs none of it.
+struct _TTF_Font; // NOLINT(bugprone-reserved-identifier)
 
 // How much of each pixel a shape covers, row by row from the top.
 struct Coverage {

@@ -32,6 +32,19 @@ public:
         return rest.empty() ? std::nullopt : std::optional(TakeCodePoint(rest));
     }
 
+    // Gives each character to `take` in turn; CurrentColor() is meanwhile that character's colour. The loop is written
+    // out because clang-tidy's optional check loses a loop condition's test, and on Set's loops never finishes.
+    template <typename Take>
+    void ForEach(Take take)
+    {
+        for (;;) {
+            const std::optional<char32_t> character = Next();
+            if (!character)
+                return;
+            take(*character);
+        }
+    }
+
     std::optional<Color> CurrentColor() const
     {
         return depth > 0 ? std::optional(colors[(depth - 1) % colors.size()]) : std::nullopt;
@@ -98,12 +111,12 @@ void TextLayout::Set(std::string_view text, const TextFormat& format)
     letters.clear();
     Font& font = Font::Instance();
     MarkupReader reader(text, format.markup);
-    while (const std::optional<char32_t> character = reader.Next()) {
-        if (*character == U'\n')
+    reader.ForEach([&](char32_t character) {
+        if (character == U'\n')
             letters.push_back({U'\n'});
-        else if (const auto advance = *character >= U' ' ? font.Advance(*character) : std::nullopt)
-            letters.push_back({*character, *advance, reader.CurrentColor()});
-    }
+        else if (const auto advance = character >= U' ' ? font.Advance(character) : std::nullopt)
+            letters.push_back({character, *advance, reader.CurrentColor()});
+    });
 
     // Smaller letters read better than a word cut in two, so that comes last.
     fullFontSize = format.fontSize;
@@ -247,7 +260,6 @@ std::string TextLayout::StripMarkup(std::string_view text)
 {
     std::u32string plain;
     MarkupReader reader(text, true);
-    while (const std::optional<char32_t> character = reader.Next())
-        plain += *character;
+    reader.ForEach([&](char32_t character) { plain += character; });
     return EncodeUtf8(plain);
 }
