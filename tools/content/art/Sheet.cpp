@@ -120,7 +120,8 @@ void ResolveUses(const Document& sheet, const Document& common, const std::vecto
 {
     std::set<std::string> targets;
     for (const xmlNode* element : ElementsOf(sheet))
-        if (const std::string id = Attribute(element, "id"); !id.empty() && !targets.insert(fmt::format("#{}", id)).second)
+        if (const std::string id = Attribute(element, "id");
+            !id.empty() && !targets.insert(fmt::format("#{}", id)).second)
             throw SourceError(LocationOf(element), fmt::format("the id '{}' is used twice in this sheet", id));
     for (const xmlNode* element : ElementsOf(common))
         targets.insert(fmt::format("#{}", Attribute(element, "id")));
