@@ -110,15 +110,18 @@ Gateway::Outcome Gateway::RunInSession(const Command& command)
             store.First("SELECT answer FROM answers WHERE vid = ? AND seq = ?", {envelope.userUid, envelope.seq})) {
         FromJson(Json::Parse(stored->Text(0)), outcome);
     } else {
-        // Judging one again whose answer is no longer kept would apply it twice.
-        const auto latest =
-            store.First("SELECT seq FROM answers WHERE vid = ? ORDER BY seq DESC LIMIT 1", {envelope.userUid});
-        if (latest && envelope.seq <= latest->Number(0) - KeptAnswers)
+        // A number below every kept one may be a command whose answer has gone, which judging again would apply
+        // twice. The tail is the last answers given, not the highest numbers, so that one wild number shuts out none
+        // after it.
+        const auto kept = store.First("SELECT COUNT(*), MIN(seq) FROM answers WHERE vid = ?", {envelope.userUid});
+        if (kept && kept->Number(0) >= KeptAnswers && envelope.seq < kept->Number(1))
             throw Refusal(INVALID_REQUEST, "that command is too old to be answered again");
         outcome = Judge(command);
         store.Run("INSERT INTO answers (vid, seq, answer) VALUES (?, ?, ?)",
                   {envelope.userUid, envelope.seq, ToJson(outcome).Dump()});
-        store.Run("DELETE FROM answers WHERE vid = ? AND seq <= ?", {envelope.userUid, envelope.seq - KeptAnswers});
+        store.Run("DELETE FROM answers WHERE vid = ? AND rowid NOT IN "
+                  "(SELECT rowid FROM answers WHERE vid = ? ORDER BY rowid DESC LIMIT ?)",
+                  {envelope.userUid, envelope.userUid, KeptAnswers});
     }
     transaction.Commit();
     return outcome;

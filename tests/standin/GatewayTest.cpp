@@ -93,6 +93,15 @@ TEST_F(Gateway, AnOldNumberWhoseAnswerIsGoneIsRefusedAndChangesNothing)
     EXPECT_EQ(client.Held(Gold), gold);
 }
 
+TEST_F(Gateway, ANumberFarAheadShutsOutNoCommandAfterIt)
+{
+    WireClient client = Player("midgame");
+    ASSERT_EQ(FromJson<int>(client.Resend(1'000'000'000, "RefreshPost")["result"]["code"]), 200);
+    const int gold = client.Held(Gold);
+    EXPECT_EQ(client.Code("BuyStoreItem", BuyGold), 200);
+    EXPECT_GT(client.Held(Gold), gold);
+}
+
 TEST_F(Gateway, NumbersStartAfreshWithEachSession)
 {
     const standin::HubAccount account = server.AddPlayer(standin::PreparedPlayer("midgame"));
