@@ -4,11 +4,6 @@
 
 DEFINE_COMPONENT(ConfirmPopup)
 
-void ConfirmPopup::AgreeBy(Button& button)
-{
-    button.onClick.Add(Bind(&ConfirmPopup::Agree));
-}
-
 void ConfirmPopup::Agree()
 {
     agreed();

@@ -9,13 +9,11 @@ class ConfirmPopup : public MonoPopupBehaviour {
     COMPONENT(ConfirmPopup, MonoPopupBehaviour)
 
 protected:
-    // For OnCreate.
-    void AgreeBy(Button& button);
     // For the popup's SetInfo.
     void SetDeed(Action<> deed) { agreed = std::move(deed); }
-
-private:
+    // For the handler of the button of agreement.
     void Agree();
 
+private:
     Action<> agreed;
 };

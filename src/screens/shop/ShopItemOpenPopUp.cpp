@@ -11,7 +11,7 @@ DEFINE_COMPONENT(ShopItemOpenPopUp, titleLabel, scriptLabel, itemSprite, puchase
 void ShopItemOpenPopUp::OnCreate()
 {
     Base::OnCreate();
-    AgreeBy(*puchaseButton);
+    puchaseButton->onClick.Set(Bind(&ShopItemOpenPopUp::OnPurchaseItem));
 }
 
 void ShopItemOpenPopUp::SetInfo(const ShopGemUIData& uiData, Action<> purchase)
@@ -21,4 +21,9 @@ void ShopItemOpenPopUp::SetInfo(const ShopGemUIData& uiData, Action<> purchase)
     scriptLabel->SetText(TextOf("SHOP_PURCHASE_CONFIRM", uiData.CurrencyCount));
     itemSprite->SetSprite(uiData.ResName);
     itemAmountLabel->SetText(ToText(uiData.ItemCount));
+}
+
+void ShopItemOpenPopUp::OnPurchaseItem()
+{
+    Agree();
 }

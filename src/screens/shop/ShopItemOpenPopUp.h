@@ -18,6 +18,8 @@ public:
     void SetInfo(const ShopGemUIData& uiData, Action<> purchase);
 
     void OnCreate() override;
+    // Its button: does what the opener gave, then closes.
+    void OnPurchaseItem();
 
 private:
     Ref<Label> titleLabel;

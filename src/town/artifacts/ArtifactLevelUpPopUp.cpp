@@ -27,7 +27,7 @@ void ArtifactLevelUpPopUp::Offer(int idNum, Action<> levelUp)
 void ArtifactLevelUpPopUp::OnCreate()
 {
     Base::OnCreate();
-    AgreeBy(*LvUpButton);
+    LvUpButton->onClick.Add(Bind(&ArtifactLevelUpPopUp::OnLevelUp));
 }
 
 void ArtifactLevelUpPopUp::SetInfo(const ArtifactLvUpUIData& uiData, Action<> levelUp, int idNum)
@@ -45,4 +45,9 @@ void ArtifactLevelUpPopUp::SetInfo(const ArtifactLvUpUIData& uiData, Action<> le
     for (const Ref<Label>& caption : artifactEffectLabel)
         caption->SetText(TextOf(uiData.lvUpScript));
     PiecesGauge{*lvUpLabel, *lvUpslider, *levelUpGuage}.Show(*ArtifactManager::Instance().GetArtifact(idNum));
+}
+
+void ArtifactLevelUpPopUp::OnLevelUp()
+{
+    Agree();
 }

@@ -23,6 +23,8 @@ public:
     void SetInfo(const ArtifactLvUpUIData& uiData, Action<> levelUp, int idNum);
 
     void OnCreate() override;
+    // Its button: does what the opener gave, then closes.
+    void OnLevelUp();
 
 private:
     Ref<Sprite> itemSprite;

@@ -12,7 +12,7 @@ DEFINE_COMPONENT(ArtifactOpenPopUp, priceLabel, scriptLabel, titleLabel, amountL
 void ArtifactOpenPopUp::OnCreate()
 {
     Base::OnCreate();
-    AgreeBy(*artifactOpenButton);
+    artifactOpenButton->onClick.Add(Bind(&ArtifactOpenPopUp::OnArtifactOpen));
 }
 
 void ArtifactOpenPopUp::SetInfo(const ShopGemUIData& uiData, Action<> popUp)
@@ -27,4 +27,9 @@ void ArtifactOpenPopUp::SetInfo(const ShopGemUIData& uiData, Action<> popUp)
     priceLabel->SetText(ToText(uiData.CurrencyCount));
     amountLabel->SetText(Format("x{0}", uiData.ItemCount));
     itemSprite->SetSprite(uiData.ResName);
+}
+
+void ArtifactOpenPopUp::OnArtifactOpen()
+{
+    Agree();
 }

@@ -18,6 +18,8 @@ public:
     void SetInfo(const ShopGemUIData& uiData, Action<> popUp);
 
     void OnCreate() override;
+    // Its button: does what the opener gave, then closes.
+    void OnArtifactOpen();
 
 private:
     Ref<Label> priceLabel;

@@ -11,7 +11,7 @@ DEFINE_COMPONENT(SellItemPopUp, itemSprite, itemPriceLabel, sellButton)
 void SellItemPopUp::OnCreate()
 {
     Base::OnCreate();
-    AgreeBy(*sellButton);
+    sellButton->onClick.Add(Bind(&SellItemPopUp::SellItem));
 }
 
 void SellItemPopUp::SetInfo(const ItemBaseUIData& uiData, int price, Action<> sellItem)
@@ -19,4 +19,9 @@ void SellItemPopUp::SetInfo(const ItemBaseUIData& uiData, int price, Action<> se
     SetDeed(std::move(sellItem));
     itemPriceLabel->SetText(ToText(price));
     itemSprite->SetSprite(uiData.ResName);
+}
+
+void SellItemPopUp::SellItem()
+{
+    Agree();
 }

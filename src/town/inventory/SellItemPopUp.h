@@ -16,6 +16,8 @@ public:
     void SetInfo(const ItemBaseUIData& uiData, int price, Action<> sellItem);
 
     void OnCreate() override;
+    // Its button: does what the opener gave, then closes.
+    void SellItem();
 
 private:
     Ref<Sprite> itemSprite;

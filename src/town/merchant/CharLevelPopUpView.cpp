@@ -13,7 +13,7 @@ DEFINE_COMPONENT(CharLevelPopUpView, curLvLabel, nextLvLabel, curValue, nextValu
 void CharLevelPopUpView::OnCreate()
 {
     Base::OnCreate();
-    AgreeBy(*levelUpButton);
+    levelUpButton->onClick.Add(Bind(&CharLevelPopUpView::LevelUp));
 }
 
 void CharLevelPopUpView::SetInfo(const CharUpGradeUIData& uiData, Action<> levelUp)
@@ -30,4 +30,9 @@ void CharLevelPopUpView::SetInfo(const CharUpGradeUIData& uiData, Action<> level
     for (const Ref<Label>& caption : selectedStatLabel)
         caption->SetText(ability.Unit());
     lvupGoldLabel->SetText(ToText(uiData.LvUpGold));
+}
+
+void CharLevelPopUpView::LevelUp()
+{
+    Agree();
 }

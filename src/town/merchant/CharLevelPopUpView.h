@@ -19,6 +19,8 @@ public:
     void SetInfo(const CharUpGradeUIData& uiData, Action<> levelUp);
 
     void OnCreate() override;
+    // Its button: does what the opener gave, then closes.
+    void LevelUp();
 
 private:
     Ref<Label> curLvLabel;
