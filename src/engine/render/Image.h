@@ -6,9 +6,12 @@
 #include "engine/core/Math.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +31,9 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+// Takes a picture a row at a time, from the top: the row's number and its pixels.
+using RowSink = std::function<void(int y, std::span<const Pixel> row)>;
+
 class Image {
 public:
     Image() = default;
@@ -36,6 +42,9 @@ public:
     // Nothing when the bytes are not a whole PNG or JPEG file.
     static std::optional<Image> Decode(std::string_view bytes);
     std::string EncodePng() const;
+    // The same picture on as many pixels as Shrinker gives it.
+    Image Shrunk(glm::ivec2 size) const;
+    void ShrinkInto(glm::ivec2 size, const RowSink& sink) const;
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -51,4 +60,43 @@ private:
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
+};
+
+// Makes a picture smaller as its rows come in from the top, and hands each shrunk row on as soon as it is whole, so
+// that neither picture need ever be in memory whole. Each pixel is the average of the part of the larger picture that
+// it covers, its colour weighed by alpha, except where all is clear, so that the colour bled into clear edges is kept.
+class Shrinker {
+public:
+    // Throws unless `to` is no larger than `from` either way, and at least one pixel.
+    Shrinker(glm::ivec2 from, glm::ivec2 to, RowSink sink);
+
+    // A row of `from.x` pixels.
+    void Add(const Pixel* row);
+    bool IsWhole() const { return nextRow == static_cast<int>(rows.size()); }
+
+private:
+    // The source pixels that one pixel of a shrunk row or column covers, with their weights out of WeightSum.
+    struct Cover {
+        int first = 0;
+        std::vector<std::uint32_t> weights;
+
+        int End() const { return first + static_cast<int>(weights.size()); }
+    };
+    static constexpr std::uint32_t WeightSum = 256;
+    // For each pixel of a shrunk row: red, green and blue times alpha, alpha, and the plain red, green and blue.
+    using Sums = std::array<std::uint64_t, 7>;
+
+    static std::vector<Cover> CoversOf(int from, int to);
+    void FinishRow(int y);
+
+    std::vector<Cover> columns;
+    std::vector<Cover> rows;
+    // A source row adds to at most two shrunk rows: the lowest that is not finished, and the next.
+    std::array<std::vector<Sums>, 2> sums;
+    std::vector<Pixel> finished;
+    RowSink sink;
+    // Then rows are handed on as they come.
+    bool isSameSize = false;
+    int nextSourceRow = 0;
+    int nextRow = 0;
 };

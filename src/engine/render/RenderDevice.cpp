@@ -5,19 +5,20 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
 
 constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
-// What the copies may take, unless one picture needs more. It holds the town and a screen or two above it.
-constexpr std::size_t TextureBudget = std::size_t{64} << 20;
-
-std::size_t BytesOf(const Texture& texture)
-{
-    return sizeof(Pixel) * static_cast<std::size_t>(texture.Width() * texture.Height());
-}
+// What the copies may take at full detail, unless one picture needs more. It holds the town and a screen or two above
+// it.
+constexpr double TextureBudget = 64 << 20;
+// The pictures in packages are made for a screen of this many pixels from top to bottom.
+constexpr int FullDetailHeight = 1080;
+// A smaller screen takes them at one of these fractions of their size, the least that is not below its own.
+constexpr int DetailSteps = 6;
 
 void SetColor(SDL_Renderer* renderer, Color color)
 {
@@ -47,6 +48,7 @@ RenderDevice::RenderDevice(SDL_Window& window, bool waitsForDisplay)
 
 void RenderDevice::Present(const Batcher& picture, Color background, const PixelArea& area)
 {
+    SetDetail(std::min(1.0, std::ceil(area.height * DetailSteps / double{FullDetailHeight}) / DetailSteps));
     const bool hasBars = area.left > 0 || area.top > 0;
     Clear(hasBars ? Color{0, 0, 0} : background);
     const SDL_Rect viewport{area.left, area.top, area.width, area.height};
@@ -78,18 +80,29 @@ Image RenderDevice::Render(const Batcher& picture, Color background, int width, 
     return image;
 }
 
+std::size_t RenderDevice::TextureBytes() const
+{
+    std::size_t total = 0;
+    for (const auto& [texture, copy] : copies)
+        total += copy.bytes;
+    return total;
+}
+
 SDL_Texture* RenderDevice::Upload(const Texture& texture)
 {
     std::optional<Texture::RowRange> rows = std::exchange(texture.changedRows, std::nullopt);
     Copy& copy = copies[&texture];
     if (!copy.texture) {
         copy.original = texture.shared_from_this();
-        const Image& image = texture.Pixels();
-        copy.texture.reset(
-            SDL_CreateTexture(renderer.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, image.Width(), image.Height()));
+        const glm::ivec2 size = SizeOnCard(texture);
+        copy.texture.reset(SDL_CreateTexture(renderer.get(), PixelFormat, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
         if (!copy.texture)
             throw SdlError("make a texture");
         SDL_SetTextureScaleMode(copy.texture.get(), SDL_ScaleModeLinear);
+        if (texture.package) {
+            Fill(*copy.texture, texture, size);
+            return copy.texture.get();
+        }
         rows = {0, texture.Height()};
     }
     if (rows) {
@@ -99,6 +112,51 @@ SDL_Texture* RenderDevice::Upload(const Texture& texture)
         texture.ReleasePixels();
     }
     return copy.texture.get();
+}
+
+// A strip of rows at a time, so that the whole picture is never in memory beside its copy.
+void RenderDevice::Fill(SDL_Texture& copy, const Texture& texture, glm::ivec2 size)
+{
+    constexpr int StripRows = 32;
+    std::vector<Pixel> strip;
+    strip.reserve(static_cast<std::size_t>(size.x * StripRows));
+    int firstRow = 0;
+    texture.ReadInto(size, [&](int y, std::span<const Pixel> row) {
+        // A picture found damaged part of the way down is given again from the top.
+        if (y != firstRow + static_cast<int>(strip.size()) / size.x) {
+            strip.clear();
+            firstRow = y;
+        }
+        strip.insert(strip.end(), row.begin(), row.end());
+        const int rowCount = y + 1 - firstRow;
+        if (rowCount < StripRows && y + 1 < size.y)
+            return;
+        const SDL_Rect part{0, firstRow, size.x, rowCount};
+        SDL_UpdateTexture(&copy, &part, strip.data(), size.x * static_cast<int>(sizeof(Pixel)));
+        strip.clear();
+        firstRow = y + 1;
+    });
+    texture.ReleasePixels();
+}
+
+// Textures made in the game are drawn at the screen's size already; only those from packages are shrunk.
+glm::ivec2 RenderDevice::SizeOnCard(const Texture& texture) const
+{
+    const glm::ivec2 size(texture.Width(), texture.Height());
+    if (!texture.package || detail >= 1)
+        return size;
+    return glm::max(glm::ivec2(glm::ceil(glm::dvec2(size) * detail)), glm::ivec2(1));
+}
+
+void RenderDevice::SetDetail(double fraction)
+{
+    if (fraction == detail)
+        return;
+    detail = fraction;
+    std::erase_if(copies, [](const auto& copy) {
+        const std::shared_ptr<const Texture> original = copy.second.original.lock();
+        return !original || original->package;
+    });
 }
 
 void RenderDevice::Clear(Color color)
@@ -120,17 +178,16 @@ void RenderDevice::MakeRoomFor(const Batcher& picture)
             continue;
         Copy& copy = copies[batch.texture];
         copy.original = batch.texture->weak_from_this();
-        copy.bytes = BytesOf(*batch.texture);
+        const glm::ivec2 size = SizeOnCard(*batch.texture);
+        copy.bytes = sizeof(Pixel) * static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
         copy.lastPicture = pictureCount;
         hasNewTextures = hasNewTextures || !copy.texture;
     }
     if (!hasNewTextures)
         return;
 
-    std::size_t total = 0;
-    for (const auto& [texture, copy] : copies)
-        total += copy.bytes;
-    while (total > TextureBudget) {
+    std::size_t total = TextureBytes();
+    while (static_cast<double>(total) > TextureBudget * detail * detail) {
         const auto oldest = std::ranges::min_element(copies, {}, [](const auto& c) { return c.second.lastPicture; });
         if (oldest->second.lastPicture == pictureCount)
             break;

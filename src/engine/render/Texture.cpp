@@ -52,6 +52,21 @@ const Image& Texture::Pixels() const
     return *image;
 }
 
+void Texture::ReadInto(glm::ivec2 size, const RowSink& sink) const
+{
+    if (!image && package && Png::DecodeInto(package->Read(entry).value_or(""), size, sink))
+        return;
+    const Image& whole = Pixels();
+    if (whole.Width() >= size.x && whole.Height() >= size.y) {
+        whole.ShrinkInto(size, sink);
+        return;
+    }
+    // It was unreadable after all.
+    const std::vector<Pixel> clear(static_cast<std::size_t>(size.x));
+    for (int y = 0; y < size.y; ++y)
+        sink(y, clear);
+}
+
 void Texture::Paste(const Image& part, int left, int top)
 {
     // A texture read from a package lets its pixels go and reads them again, which would lose what was pasted.

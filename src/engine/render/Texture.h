@@ -26,6 +26,9 @@ public:
     int Width() const;
     int Height() const;
     const Image& Pixels() const;
+    // Hands its pixels to the sink a row at a time, shrunk to that size, which is no larger than its own. A picture
+    // from a package is read straight at that size and not kept.
+    void ReadInto(glm::ivec2 size, const RowSink& sink) const;
     std::string EncodePng() const { return Pixels().EncodePng(); }
 
     // Overwrites a part of a texture that was made from an image; `left` and `top` are in pixels.

@@ -252,6 +252,36 @@ TEST_F(Drawing, DropsTheCopiesLongestUnusedWhenThereAreTooMany)
     EXPECT_EQ(device.TextureCount(), pages.size());
 }
 
+TEST_F(Drawing, ASmallerWindowTakesThePicturesOfPackagesShrunk)
+{
+    AddSprite("card_corners", {1, 1, 0});
+    const auto made = std::make_shared<Texture>(Image(300, 300, Blue));
+    // The interface takes the overlay at its first frame.
+    test.Frames();
+    Graphics::Instance().SetOverlay([&made](DrawList& list) {
+        list.AddRect(made.get(), {{-640, 300}, {-600, 360}}, {});
+    });
+    const std::shared_ptr<const Texture> corners = FindSprite("card_corners")->texture;
+    const auto area = [](const Texture& texture, double fraction) {
+        return sizeof(Pixel) *
+               static_cast<std::size_t>(std::ceil(texture.Width() * fraction) * std::ceil(texture.Height() * fraction));
+    };
+
+    // In sixths of full HD, the least that is not below the window.
+    for (const auto& [height, fraction] : {std::pair{1080, 1.0}, {720, 4 / 6.0}, {400, 3 / 6.0}, {1440, 1.0}}) {
+        const RenderDevice& device =
+            Graphics::Instance()
+                .OpenWindow({.mode = WindowMode::Offscreen, .width = height * 16 / 9, .height = height})
+                .Device();
+        test.Frames();
+        EXPECT_EQ(device.TextureBytes(), area(*corners, fraction) + area(*made, 1)) << height;
+        const Image screen = Screen();
+        EXPECT_THAT((std::array{At(screen, 100, 140), At(screen, 140, 140), At(screen, 81, 82), At(screen, -630, 350)}),
+                    ElementsAre(IsAbout(Red), IsAbout(Green), IsAbout(Blue), Blue))
+            << height;
+    }
+}
+
 TEST_F(Drawing, MovieHidesTheSceneUntilItEnds)
 {
     AddSprite("card_white", {2, 0, 0});
