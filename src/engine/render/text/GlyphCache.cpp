@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr int PageWidth = 2048;
-constexpr int PageHeight = 1024;
+// Most screens' letters fit on one page at 1280 by 720; the busiest take two.
+constexpr int PageWidth = 1024;
+constexpr int PageHeight = 512;
 constexpr int ShelfStep = 8;
 // Clear pixels round each glyph, which smooth its edges when it is scaled or turned.
 constexpr int Margin = 1;
