@@ -51,8 +51,9 @@ private:
         BatchIndex batch;
     };
 
-    static constexpr int Columns = 256;
-    static constexpr int Rows = 144;
+    // Cells of ten pixels at 1280 by 720: a finer grid saves a draw call here and there, and costs more than it saves.
+    static constexpr int Columns = 128;
+    static constexpr int Rows = 72;
 
     BatchIndex FirstBatchFrom(BatchIndex lowest, const Texture* texture, Blend blend);
     bool Covers(const Texture* texture, Blend blend, const ScreenQuad& quad) const;

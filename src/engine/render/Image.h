@@ -22,8 +22,9 @@ struct Pixel {
 
     static Pixel From(const Color& color)
     {
+        // Rounded half up, as lround would, but without its call: this runs for each corner of each quad.
         const auto byte = [](float channel) {
-            return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0F, 1.0F) * 255));
+            return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
         };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }
