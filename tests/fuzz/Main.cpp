@@ -28,6 +28,7 @@ constexpr Entry Targets[] = {
     {"stages", fuzz::Stages, true},
     {"manifest", fuzz::Manifest, true},
     {"options", fuzz::Options},
+    {"pictures", fuzz::Pictures},
     {"json", fuzz::JsonTexts},
     {"texts", fuzz::TextTables},
     {"labels", fuzz::Labels},

@@ -32,6 +32,7 @@ std::unique_ptr<Target> Tables();
 std::unique_ptr<Target> Stages();
 std::unique_ptr<Target> Manifest();
 std::unique_ptr<Target> Options();
+std::unique_ptr<Target> Pictures();
 // targets/Texts.cpp
 std::unique_ptr<Target> JsonTexts();
 std::unique_ptr<Target> TextTables();

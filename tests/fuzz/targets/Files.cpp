@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 
 #include "engine/data/JsonFields.h"
+#include "engine/render/Png.h"
 #include "foundation/config/OptionSave.h"
 #include "foundation/tables/Tables.h"
 #include "foundation/updater/DLCBuilder.h"
@@ -171,7 +172,44 @@ class OptionsTarget : public Target {
     }
 };
 
+// The pictures of the packages that the game downloads, read whole and shrunk as a smaller window reads them.
+class PictureTarget : public Target {
+    std::vector<std::string> Seeds() override
+    {
+        Image picture(24, 16);
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                picture.At(x, y) = {static_cast<std::uint8_t>(x * 10), static_cast<std::uint8_t>(y * 15), 90,
+                                    static_cast<std::uint8_t>(x * y)};
+        return {picture.EncodePng(), Image(1, 1).EncodePng()};
+    }
+
+    void Run(std::string_view input) override
+    {
+        const std::optional<glm::ivec2> size = Png::SizeOf(input);
+        const std::optional<Image> whole = Png::Decode(input);
+        Expect(size.has_value() || !whole, "a picture that decodes has a size");
+        if (!size)
+            return;
+        const glm::ivec2 shrunk = glm::max(*size * 2 / 3, glm::ivec2(1));
+        int nextRow = 0;
+        const bool isRead = Png::DecodeInto(input, shrunk, [&](int y, std::span<const Pixel> row) {
+            // A fault found part of the way down starts the picture again from the top.
+            Expect(y == nextRow || y == 0, "rows come from the top");
+            Expect(row.size() == static_cast<std::size_t>(shrunk.x), "a row is as wide as the picture");
+            nextRow = y + 1;
+        });
+        Expect(!isRead || nextRow == shrunk.y, "a picture that is read comes whole");
+        Expect(isRead == whole.has_value(), "a picture reads shrunk if and only if it reads whole");
+    }
+};
+
 } // namespace
+
+std::unique_ptr<Target> Pictures()
+{
+    return std::make_unique<PictureTarget>();
+}
 
 std::unique_ptr<Target> Seals()
 {
