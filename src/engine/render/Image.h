@@ -22,8 +22,10 @@ struct Pixel {
 
     static Pixel From(const Color& color)
     {
-        // Rounded half up, as lround would, but without its call: this runs for each corner of each quad.
+        // Rounded half up, which is what lround does with a number that is not below 0, but without the call: this
+        // runs for each corner of each quad.
         const auto byte = [](float channel) {
+            // NOLINTNEXTLINE(bugprone-incorrect-roundings)
             return static_cast<std::uint8_t>(std::clamp(channel, 0.0F, 1.0F) * 255 + 0.5F);
         };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};

@@ -119,7 +119,7 @@ void RenderDevice::Fill(SDL_Texture& copy, const Texture& texture, glm::ivec2 si
 {
     constexpr int StripRows = 32;
     std::vector<Pixel> strip;
-    strip.reserve(static_cast<std::size_t>(size.x * StripRows));
+    strip.reserve(static_cast<std::size_t>(size.x) * StripRows);
     int firstRow = 0;
     texture.ReadInto(size, [&](int y, std::span<const Pixel> row) {
         // A picture found damaged part of the way down is given again from the top.

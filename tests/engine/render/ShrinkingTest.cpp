@@ -15,6 +15,12 @@ std::vector<Pixel> Row(const Image& image, int y)
     return {&image.At(0, y), &image.At(0, y) + image.Width()};
 }
 
+bool IsSame(const Image& a, const Image& b)
+{
+    const auto size = static_cast<std::size_t>(a.BytesPerRow()) * static_cast<std::size_t>(a.Height());
+    return a.Width() == b.Width() && a.Height() == b.Height() && std::memcmp(a.Data(), b.Data(), size) == 0;
+}
+
 std::optional<Image> DecodeShrunk(std::string_view bytes, glm::ivec2 size)
 {
     Image shrunk(size.x, size.y);
@@ -46,6 +52,7 @@ std::string Interlaced(const Image& image)
     png_set_IHDR(png, info, image.Width(), image.Height(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     std::vector<png_bytep> rows;
+    rows.reserve(static_cast<std::size_t>(image.Height()));
     for (int y = 0; y < image.Height(); ++y)
         rows.push_back(reinterpret_cast<png_bytep>(const_cast<Pixel*>(&image.At(0, y))));
     png_set_rows(png, info, rows.data());
@@ -100,10 +107,10 @@ TEST(Shrinking, ReadsAFileStraightAtTheSmallerSize)
     for (const std::string& file : {picture.EncodePng(), Interlaced(picture)}) {
         const std::optional<Image> shrunk = DecodeShrunk(file, {60, 40});
         ASSERT_TRUE(shrunk);
-        EXPECT_EQ(std::memcmp(shrunk->Data(), expected.Data(), 60 * 40 * sizeof(Pixel)), 0);
+        EXPECT_TRUE(IsSame(*shrunk, expected));
         const std::optional<Image> whole = DecodeShrunk(file, {90, 60});
         ASSERT_TRUE(whole);
-        EXPECT_EQ(std::memcmp(whole->Data(), picture.Data(), 90 * 60 * sizeof(Pixel)), 0);
+        EXPECT_TRUE(IsSame(*whole, picture));
     }
 
     const std::string file = picture.EncodePng();
