@@ -65,13 +65,6 @@ std::string Image::EncodePng() const
     return bytes;
 }
 
-Image Image::Shrunk(glm::ivec2 size) const
-{
-    Image shrunk(size.x, size.y);
-    ShrinkInto(size, [&shrunk](int y, std::span<const Pixel> row) { std::ranges::copy(row, &shrunk.At(0, y)); });
-    return shrunk;
-}
-
 void Image::ShrinkInto(glm::ivec2 size, const RowSink& sink) const
 {
     Shrinker shrinker({width, height}, size, sink);

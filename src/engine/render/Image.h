@@ -45,8 +45,7 @@ public:
     // Nothing when the bytes are not a whole PNG or JPEG file.
     static std::optional<Image> Decode(std::string_view bytes);
     std::string EncodePng() const;
-    // The same picture on as many pixels as Shrinker gives it.
-    Image Shrunk(glm::ivec2 size) const;
+    // Hands the picture to the sink a row at a time, on as many pixels as Shrinker gives it.
     void ShrinkInto(glm::ivec2 size, const RowSink& sink) const;
 
     int Width() const { return width; }
@@ -75,7 +74,6 @@ public:
 
     // A row of `from.x` pixels.
     void Add(const Pixel* row);
-    bool IsWhole() const { return nextRow == static_cast<int>(rows.size()); }
 
 private:
     // The source pixels that one pixel of a shrunk row or column covers, with their weights out of WeightSum.
@@ -91,6 +89,7 @@ private:
 
     static std::vector<Cover> CoversOf(int from, int to);
     void FinishRow(int y);
+    bool IsWhole() const { return nextRow == static_cast<int>(rows.size()); }
 
     std::vector<Cover> columns;
     std::vector<Cover> rows;
@@ -98,7 +97,7 @@ private:
     std::array<std::vector<Sums>, 2> sums;
     std::vector<Pixel> finished;
     RowSink sink;
-    // Then rows are handed on as they come.
+    // Where the picture keeps its size, each row is handed on as it comes.
     bool isSameSize = false;
     int nextSourceRow = 0;
     int nextRow = 0;

@@ -15,6 +15,13 @@ std::vector<Pixel> Row(const Image& image, int y)
     return {&image.At(0, y), &image.At(0, y) + image.Width()};
 }
 
+Image Shrunk(const Image& image, glm::ivec2 size)
+{
+    Image shrunk(size.x, size.y);
+    image.ShrinkInto(size, [&shrunk](int y, std::span<const Pixel> row) { std::ranges::copy(row, &shrunk.At(0, y)); });
+    return shrunk;
+}
+
 bool IsSame(const Image& a, const Image& b)
 {
     const auto size = static_cast<std::size_t>(a.BytesPerRow()) * static_cast<std::size_t>(a.Height());
@@ -82,17 +89,17 @@ TEST(Shrinking, AveragesWhatEachPixelCoversWeighingColourByAlpha)
          }) {
         Image line(static_cast<int>(row.size()), 1);
         std::ranges::copy(row, line.Data());
-        EXPECT_THAT(Row(line.Shrunk({width, 1}), 0), testing::Pointwise(testing::Eq(), expected));
+        EXPECT_THAT(Row(Shrunk(line, {width, 1}), 0), testing::Pointwise(testing::Eq(), expected));
     }
 
     Image square(4, 4, Black);
     square.At(0, 0) = White;
-    const Image shrunk = square.Shrunk({2, 2});
+    const Image shrunk = Shrunk(square, {2, 2});
     EXPECT_THAT((std::array{shrunk.At(0, 0), shrunk.At(1, 0), shrunk.At(0, 1)}),
                 ElementsAre(Pixel{64, 64, 64, 255}, Black, Black));
 
     for (const glm::ivec2 size : {glm::ivec2(5, 4), glm::ivec2(4, 5), glm::ivec2(0, 2)})
-        EXPECT_THROW(square.Shrunk(size), std::invalid_argument);
+        EXPECT_THROW(Shrunk(square, size), std::invalid_argument);
 }
 
 TEST(Shrinking, ReadsAFileStraightAtTheSmallerSize)
@@ -102,7 +109,7 @@ TEST(Shrinking, ReadsAFileStraightAtTheSmallerSize)
         for (int x = 0; x < picture.Width(); ++x)
             picture.At(x, y) = {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 4),
                                 static_cast<std::uint8_t>(x ^ y), static_cast<std::uint8_t>(x * y % 256)};
-    const Image expected = picture.Shrunk({60, 40});
+    const Image expected = Shrunk(picture, {60, 40});
 
     for (const std::string& file : {picture.EncodePng(), Interlaced(picture)}) {
         const std::optional<Image> shrunk = DecodeShrunk(file, {60, 40});
