@@ -55,8 +55,10 @@ Game::Game(const GameOptions& options, const Host& host)
     ClientSettings settings = ClientSettings::Load(options.settings);
     Files::MakeFolder(options.data);
     if (settings.gateway.empty()) {
-        server = std::make_unique<standin::Server>(
-            standin::ServerOptions{.dataFolder = options.data / "server", .seed = host.seed}, settings, host.clock);
+        server = std::make_unique<standin::Server>(standin::ServerOptions{.dataFolder = options.data / "server",
+                                                                          .seed = host.seed,
+                                                                          .publishedContent = host.publishedContent},
+                                                   settings, host.clock);
         settings = server->Settings();
     }
 

@@ -25,6 +25,8 @@ public:
         bool audible = false;
         // Searched before the game's own resources.
         std::vector<std::filesystem::path> extraPackages;
+        // What the server inside the process publishes as content, when not the game's own.
+        std::filesystem::path publishedContent;
     };
 
     // Throws an error for the player to read when the options, the settings or the data folder are no good.

@@ -20,6 +20,8 @@ struct ServerOptions {
     int port = 0;                      // 0 takes a free one
     bool dev = false;                  // allows DevAddItem
     std::optional<std::uint64_t> seed; // makes the draws repeatable, but never a token or a key
+    // What the content server publishes, when not the game's own content; the rules still go by the game's own tables.
+    std::filesystem::path publishedContent;
 };
 
 // The stand-in for everything on the far side of the network: the game server, the content server, the store's

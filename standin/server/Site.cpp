@@ -37,10 +37,10 @@ bool TakePrefix(std::string_view& text, std::string_view prefix)
 } // namespace
 
 Site::Site(const ServerOptions& options, const ClientSettings& settings, std::shared_ptr<const Clock> clock)
-    : contentFolder(Files::ResourceFolder() / "content"),
+    : contentFolder(options.publishedContent.empty() ? Files::ResourceFolder() / "content" : options.publishedContent),
       pictures(Package::Open(Files::ResourceFolder() / "hosted.zip")),
       key(MustRead(settings.certificate), settings.salt),
-      realm(options.dataFolder / "server.db", GameTables(contentFolder, key), std::move(clock),
+      realm(options.dataFolder / "server.db", GameTables(Files::ResourceFolder() / "content", key), std::move(clock),
             options.seed.value_or(std::random_device()())),
       gateway(realm, key, options.dev,
               [this, url = settings.hub + "/content"] {

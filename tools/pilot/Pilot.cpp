@@ -59,7 +59,7 @@ Pilot::Pilot(const Options& options)
     : dataFolder(options.data), clock(std::make_shared<SteppedClock>(StartTime(options)))
 {
     const bool hasAccount = Files::Exists(dataFolder / "sdk");
-    Game::Host host{.clock = clock, .seed = options.seed};
+    Game::Host host{.clock = clock, .seed = options.seed, .publishedContent = options.publishedContent};
     if (const Files::Path tests = Files::ResourceFolder() / "tests.zip"; Files::Exists(tests))
         host.extraPackages.push_back(tests);
     game = std::make_unique<Game>(options, host);

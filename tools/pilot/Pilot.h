@@ -16,6 +16,8 @@ struct Options : GameOptions {
     std::uint64_t seed = 1;
     // A prepared player of tests/players, by name or file, for a data folder that has no account yet.
     std::string player;
+    // What the server inside the process publishes as content, when not the game's own.
+    std::filesystem::path publishedContent;
 };
 
 class Pilot {

@@ -204,8 +204,11 @@ bool ArtifactController::IsEquipTomb() const
 
 const ArtifactData& ArtifactController::Artifact(int id)
 {
-    // Every row has its record, and RowOf reports an id without a row.
-    return *Artifacts().GetArtifact(RowOf<ArtifactTableLoader>(id).IDNum);
+    // Every row has its record. An id without a row is reported by RowOf, and an empty record stands in.
+    if (const ArtifactData* artifact = Artifacts().GetArtifact(RowOf<ArtifactTableLoader>(id).IDNum))
+        return *artifact;
+    static const PerApplication<ArtifactData> none{ArtifactData(ArtifactTableInfo{})};
+    return *none;
 }
 
 int ArtifactController::WireSlot(int n) const

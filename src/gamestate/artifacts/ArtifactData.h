@@ -5,6 +5,8 @@
 #include "foundation/tables/ArtifactTables.h"
 #include "serverlink/packets/NetData.h"
 
+#include <iterator>
+
 // An artifact with the player's progress on it, and a slot that may hold one. The ArtifactManager owns both.
 
 // The two sets of slots: one for stage runs and one for the tomb. DEFAULT stands for whichever set is current.
@@ -42,8 +44,12 @@ public:
     // Takes the level and the pieces from the login answer, and leaves the artifact unequipped.
     void SetNetData(const ArtifactNetData& data);
 
-    // What the artifact's function gives in one row of the level table.
-    float StatIn(const MV::Table::ArtifactLvUpTableInfo& row) const { return row.stat.at(function - 1); }
+    // What the artifact's function gives in one row of the level table; nothing for a function that the row lacks, as
+    // that of the empty record standing in for a missing artifact.
+    float StatIn(const MV::Table::ArtifactLvUpTableInfo& row) const
+    {
+        return function >= 1 && function <= std::ssize(row.stat) ? row.stat[function - 1] : 0;
+    }
 
     FIELDS(level, idNum, function, lvupCount, stat, name, resName, effect, effectScript, isAcquired, isEquip,
            isAvailableTomb)

@@ -1,24 +1,34 @@
 #pragma once
 
+#include "engine/core/ApplicationState.h"
+
 #include <algorithm>
 #include <functional>
-#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // The look-ups that all domains share: a table row that has to exist, a record by its key, and a screen record for each
 // entry of a list.
 
-// The row of a key that the tables themselves name, so that its absence is a fault of the tables and throws. A key that
-// comes from the server goes through the loader's GetInfo instead.
+// Reports a row that the content names and its table lacks. The content is then damaged, as when a table does not
+// read: DataFault logs it, discards the download and shows the alert that ends the game. Each row is reported once.
+void ReportMissingRow(std::string_view file, int key);
+
+// The row of a key that the tables themselves name. Without it the content is damaged: the row is reported, and an
+// empty row stands in until the alert ends the game, so that what is shown meanwhile is blank. A key that comes from
+// the server goes through the loader's GetInfo instead, and so does a look-up whose screen record has a rule for a
+// missing row.
 template <class Loader>
 const auto& RowOf(int key)
 {
-    const auto* row = Loader::Instance().GetInfo(key);
-    if (!row)
-        throw std::out_of_range(std::string(std::remove_pointer_t<decltype(row)>::File) + " has no row " +
-                                std::to_string(key));
-    return *row;
+    using Row = std::remove_cvref_t<decltype(*Loader::Instance().GetInfo(key))>;
+    if (const Row* row = Loader::Instance().GetInfo(key))
+        return *row;
+    ReportMissingRow(Row::File, key);
+    static const PerApplication<Row> empty;
+    return std::as_const(*empty);
 }
 
 // The first record whose `keyOf` is `key`, or null.

@@ -22,10 +22,13 @@ const StageInfoTableInfo& Stage(int stageId)
     return RowOf<StageInfoTableLoader>(stageId);
 }
 
-// Every row has its record.
+// Every row has its record. A stage without a row is reported by RowOf, and an empty record stands in.
 const DungeonData& ProgressOf(const StageInfoTableInfo& stage)
 {
-    return *Dungeons().GetDungeonData(stage.idNum);
+    if (const DungeonData* progress = Dungeons().GetDungeonData(stage.idNum))
+        return *progress;
+    static const PerApplication<DungeonData> none{DungeonData(StageInfoTableInfo{})};
+    return *none;
 }
 
 int HeroLevel(int stageId)

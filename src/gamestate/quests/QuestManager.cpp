@@ -92,7 +92,8 @@ void QuestManager::SetMainQuestData(const MainQuestNetData& data)
 
 bool QuestManager::IsFirstMainQuest()
 {
-    if (isFirstDialogue || !mainQuest || RowOf<MainQuestTableLoader>(MainQuestID()).iOrder != 1)
+    const MainQuestTableInfo* row = MainQuestTableLoader::Instance().GetInfo(MainQuestID());
+    if (isFirstDialogue || !mainQuest || !row || row->iOrder != 1)
         return false;
     isFirstDialogue = true;
     return true;

@@ -16,19 +16,23 @@ MainQuestUIData::MainQuestUIData(const MainQuestTableInfo& row)
 {}
 
 MainQuestUIData::MainQuestUIData(const MainQuestData& quest)
-    : MainQuestUIData(RowOf<MainQuestTableLoader>(quest.QuestID()))
 {
+    // A row that has gone leaves its fields empty; the record's own parts are still shown.
+    if (const MainQuestTableInfo* row = MainQuestTableLoader::Instance().GetInfo(quest.QuestID()))
+        *this = MainQuestUIData(*row);
+    IdNum = quest.QuestID();
     for (const auto& requirement : quest.RequestDataList())
         RequestList.emplace_back(*requirement);
     RewardList = quest.RewardDataList();
 }
 
-SubQuestMemberUIData::SubQuestMemberUIData(const SubQuestMemberData& member)
-    : IdNum(member.IdNum()), RewardItems(member.RewardDataList())
+SubQuestMemberUIData::SubQuestMemberUIData(const SubQuestMemberData& member) : RewardItems(member.RewardDataList())
 {
-    const SubQuestMemberInfo& row = RowOf<SubQuestMemberTableLoader>(IdNum);
-    DialogueSuggest = row.iDialogueBefore;
-    DialogueComplete = row.iDialogueAfter;
+    if (const SubQuestMemberInfo* row = SubQuestMemberTableLoader::Instance().GetInfo(member.IdNum())) {
+        IdNum = row->IDNum;
+        DialogueSuggest = row->iDialogueBefore;
+        DialogueComplete = row->iDialogueAfter;
+    }
     if (member.RequestData().RequestID() != 0)
         RequestItems.emplace_back(member.RequestData());
 }

@@ -41,7 +41,7 @@ struct SubQuestMemberUIData {
     // False when there is no step.
     bool IsAllClear() const;
 
-    int IdNum = 0; // 0 when there is no step
+    int IdNum = 0; // 0 when there is no step, or its row is missing
     std::string DialogueSuggest;
     std::string DialogueComplete;
     std::vector<QuestUIData> RequestItems; // one at most

@@ -12,6 +12,7 @@ void GameTest::Launch(const Setup& setup)
     options.data = folder.Path() / "data";
     options.scene = setup.scene;
     options.seed = setup.seed;
+    options.publishedContent = setup.publishedContent;
     options.settings = folder.Path() / "settings.json";
     Files::Write(options.settings, setup.settings.Dump());
     if (setup.player.IsObject()) {

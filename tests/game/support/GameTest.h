@@ -18,6 +18,8 @@ protected:
         Json settings = Json::Object({{"systemLanguage", "en"}});
         std::string scene = "TitleScene";
         std::uint64_t seed = 1;
+        // What the server publishes as content, when not the game's own.
+        std::filesystem::path publishedContent;
     };
 
     void Launch(const Setup& setup);
