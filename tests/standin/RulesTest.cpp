@@ -165,8 +165,18 @@ TEST_F(Rules, ANicknameIsWellFormedAndUnique)
     Player("midgame");
     WireClient client = NewPlayer();
     const std::pair<const char*, int> cases[] = {
-        {"", 415},       {"a", 415},    {"가", 415},     {"thirteenchars", 415},          {"two words", 415},
-        {"x');--", 415}, {"ㄱㄴ", 415}, {"midWAY", 414}, {"가나다라마바사아자차Z9", 200}, {"Another", 501},
+        {"", 415},
+        {"a", 415},
+        {"가", 415},
+        {"thirteenchars", 415},
+        {"two words", 415},
+        {"x');--", 415},
+        {"ㄱㄴ", 415},
+        {"midWAY", 414},
+        {"GameMaster7", 415},
+        {"나는운영자", 415},
+        {"가나다라마바사아자차Z9", 200},
+        {"Another", 501},
     };
     for (const auto& [nickname, code] : cases)
         EXPECT_EQ(client.Code("RegisterNickname", Json::Object({{"nickname", nickname}}).Dump()), code) << nickname;
