@@ -178,6 +178,19 @@ TEST_F(Updater, AManifestThatDoesNotParseIsAFailedFetch)
     }
 }
 
+TEST_F(Updater, AManifestThatListsAFileWithoutItsHashIsAFailedFetch)
+{
+    Install(1, {{"table", "old"}});
+    for (const std::string entry : {R"({"name":"table","size":3,"hash":null})", R"({"name":"table","size":3})"}) {
+        server.Serve("/cdn/version", {R"({"Version":2,"files":[)" + entry + "]}"});
+        EXPECT_FALSE(Check()) << entry;
+    }
+    EXPECT_EQ(Files::Read(DataFile("table")), "old");
+    const DLCVersion log = DLCBuilder::ReadFromJson(DLCBuilder::LogPath());
+    EXPECT_EQ(log.Version(), 1);
+    EXPECT_EQ(log.files.at(0).hash, DLCBuilder::GetMD5Hash("old"));
+}
+
 TEST_F(Updater, FetchesADownloadAgainThatProvedDamaged)
 {
     std::string effects = *Files::Read(Files::ResourceFolder() / "content/android/effect");

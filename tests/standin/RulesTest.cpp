@@ -1,6 +1,12 @@
+#include "engine/core/Strings.h"
+#include "engine/platform/Files.h"
+#include "standin/server/Realm.h"
+#include "standin/server/rules/PlayerDescription.h"
+#include "standin/server/rules/StageRules.h"
 #include "tests/standin/WireClient.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace {
 
@@ -165,8 +171,18 @@ TEST_F(Rules, ANicknameIsWellFormedAndUnique)
     Player("midgame");
     WireClient client = NewPlayer();
     const std::pair<const char*, int> cases[] = {
-        {"", 415},       {"a", 415},    {"가", 415},     {"thirteenchars", 415},          {"two words", 415},
-        {"x');--", 415}, {"ㄱㄴ", 415}, {"midWAY", 414}, {"가나다라마바사아자차Z9", 200}, {"Another", 501},
+        {"", 415},
+        {"a", 415},
+        {"가", 415},
+        {"thirteenchars", 415},
+        {"two words", 415},
+        {"x');--", 415},
+        {"ㄱㄴ", 415},
+        {"midWAY", 414},
+        {"GameMaster7", 415},
+        {"나는운영자", 415},
+        {"가나다라마바사아자차Z9", 200},
+        {"Another", 501},
     };
     for (const auto& [nickname, code] : cases)
         EXPECT_EQ(client.Code("RegisterNickname", Json::Object({{"nickname", nickname}}).Dump()), code) << nickname;
@@ -330,6 +346,57 @@ TEST_F(Rules, EachDayMailsOneRewardAndMailIsTakenOnceOrExpires)
     EXPECT_EQ(client.Held(mail[0].item_id), held + mail[0].item_count);
     EXPECT_EQ(client.Do("TransferAllPostItem")["addedAssetDataGroup"].AsArray().size(), mail.size() - 1);
     EXPECT_TRUE(client.State().postDataGroup.empty());
+}
+
+constexpr int FirstStage = 20001;
+
+// The real tables, but with no item named for the first stage's first hero level.
+standin::GameTables TablesWithAHeartsOnlyLevel()
+{
+    const ClientSettings settings = ClientSettings::Load();
+    const SealKey key(Files::Read(settings.certificate).value(), settings.salt);
+    const std::filesystem::path content = Files::ResourceFolder() / "content";
+    standin::GameTables tables(content, key);
+
+    constexpr std::size_t FirstLevelItem = 10; // the column iToLvUpItem1
+    const std::string stages = key.OpenFile(Files::Read(content / "tb_stageinfo.bytes").value()).value();
+    std::vector<std::string> rows;
+    for (const std::string_view row : Split(stages, "\n")) {
+        std::vector<std::string_view> cells = Split(row, ",");
+        if (cells.front() == std::to_string(FirstStage))
+            cells.at(FirstLevelItem) = "";
+        rows.push_back(fmt::to_string(fmt::join(cells, ",")));
+    }
+    tables.stages = decltype(tables.stages)::Parse(fmt::to_string(fmt::join(rows, "\n")));
+    return tables;
+}
+
+TEST(StageRules, AHeroLevelThatNamesNoItemCostsItsHeartsAlone)
+{
+    const standin::GameTables tables = TablesWithAHeartsOnlyLevel();
+    ASSERT_EQ(tables.stages.GetInfo(FirstStage)->iToLvUpItem1, 0);
+    const int hearts = tables.stages.GetInfo(FirstStage)->iToLvUpPoint1;
+    standin::Realm realm(":memory:", tables, std::make_shared<SteppedClock>(), 1);
+    constexpr std::int64_t Vid = 1;
+    const standin::PlayerDescription description{.clearedStages = 1, .holdings = {{{Heart, hearts}}}};
+    realm.WithPlayer(Vid, [&](standin::Turn& turn) { description.ApplyTo(turn); });
+
+    standin::Player before;
+    UpgradeStageResData answer;
+    realm.WithPlayer(Vid, [&](standin::Turn& turn) {
+        before = turn.player;
+        answer = standin::UpgradeStage(turn, {.stageId = FirstStage});
+    });
+    EXPECT_EQ(ToJson(answer.usedItem), ToJson(InventoryNetData{}));
+    EXPECT_EQ(ToJson(answer.usedAssetData), ToJson(UsedAssetNetData{Heart, hearts}));
+    EXPECT_EQ(answer.stageData.level, 2);
+
+    realm.WithPlayer(Vid, [&](standin::Turn& turn) {
+        standin::ById<int> left = before.holdings;
+        left[Heart] = 0;
+        EXPECT_EQ(turn.player.holdings, left);
+        EXPECT_EQ(turn.player.stages.at(FirstStage).heroLevel, 2);
+    });
 }
 
 } // namespace

@@ -22,9 +22,13 @@ DLCVersion ParseRemoteManifest(std::string_view body)
 {
     DLCVersion manifest;
     ReadJson(Json::Parse(body), manifest);
-    for (const DLCFile& file : manifest.files)
+    for (const DLCFile& file : manifest.files) {
         if (!DLCBuilder::IsSafeName(file.name))
             throw std::runtime_error("the manifest may not name the file " + file.name);
+        // No download of such a file could ever be taken for the one listed, so the player would retry for good.
+        if (!file.hash)
+            throw std::runtime_error("the manifest lists no hash for " + file.name);
+    }
     return manifest;
 }
 

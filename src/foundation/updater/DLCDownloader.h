@@ -13,7 +13,8 @@ class DLCDownloader : public Component {
 
 public:
     // Fetches the remote manifest from below the content address, and reads the local one. A manifest that does not
-    // parse, or that names a file which is not the content's to write, is a failure.
+    // parse, that names a file which is not the content's to write, or that lists a file without its hash, is a
+    // failure.
     Routine GetDLCVersion(Action<> completeCallback, HttpWebFileDownloader::FailureAction exceptionCallback,
                           std::string tempUrl);
     bool IsSameVersion() const { return versionNew.Equals(versionOld); }

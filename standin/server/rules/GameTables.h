@@ -42,6 +42,8 @@ struct GameTables {
     Table<MV::Table::ShopGambleTableInfo> boxContents;
     Table<MV::Table::DailyRewardTableInfo> dailyRewards;
     Table<MV::Table::SysCommonTableInfo> constantSets;
+    // What a nickname may not hold: each in lower case and without spaces.
+    std::vector<std::string> bannedWords;
 };
 
 // The row of that key. A command that names a row that is not there is refused.

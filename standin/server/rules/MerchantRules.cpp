@@ -43,6 +43,14 @@ bool IsNicknameCharacter(char32_t c)
            (c >= 0xAC00 && c <= 0xD7AF); // Hangul syllables
 }
 
+// In any case: the words are in lower case, and Hangul has none.
+bool HoldsBannedWord(const GameTables& tables, std::string_view nickname)
+{
+    const std::string lowered = ToLower(nickname);
+    return std::ranges::any_of(tables.bannedWords,
+                               [&](const std::string& word) { return lowered.find(word) != std::string::npos; });
+}
+
 } // namespace
 
 void StartPlayer(Turn& turn)
@@ -85,6 +93,7 @@ RegisterNicknameResData RegisterNickname(Turn& turn, const RegisterNicknameReqDa
     Require(characters.size() >= ShortestNickname && characters.size() <= LongestNickname &&
                 std::ranges::all_of(characters, IsNicknameCharacter),
             NICKNAME_CONDITION, "a nickname is 2 to 12 letters, digits or Hangul syllables");
+    Require(!HoldsBannedWord(turn.tables, request.nickname), NICKNAME_CONDITION, "the nickname holds a banned word");
     Require(turn.player.nickname.empty(), NOT_ENOUGH_CONDITION, "the player already has a nickname");
     turn.player.nickname = request.nickname;
     return {request.nickname};

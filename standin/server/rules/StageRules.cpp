@@ -106,12 +106,15 @@ UpgradeStageResData UpgradeStage(Turn& turn, const UpgradeStageReqData& request)
     int& level = turn.player.stages[stage.idNum].heroLevel;
     Require(level < HighestHeroLevel, ALREADY_MAX_LEVEL, "the hero is at the highest level");
 
+    // A level whose row names no item costs hearts alone, and the answer then spends no item.
     const Goods gift{level == 1 ? stage.iToLvUpItem1 : stage.iToLvUpItem2, 1};
+    const bool needsGift = gift.id != 0;
     const int hearts = level == 1 ? stage.iToLvUpPoint1 : stage.iToLvUpPoint2;
-    Pay(turn, gift);
+    if (needsGift)
+        Pay(turn, gift);
     Pay(turn, {item::Heart, hearts});
     ++level;
-    return {.usedItem = StackRecord(gift),
+    return {.usedItem = needsGift ? StackRecord(gift) : InventoryNetData{},
             .stageData = StageRecord(turn.player, stage),
             .usedAssetData = {item::Heart, hearts}};
 }
