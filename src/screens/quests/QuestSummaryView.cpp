@@ -63,11 +63,6 @@ void QuestSummaryView::OnChange()
     SetSubUI(summary);
 }
 
-std::vector<SubQuestSummaryBoxView*> QuestSummaryView::Heroes() const
-{
-    return gridSubQuest->GetAllInChildren<SubQuestSummaryBoxView>();
-}
-
 void QuestSummaryView::SetMainUI(const QuestSummaryUIData& summary)
 {
     if (questController.GetMainQuestInfo()) {
@@ -83,7 +78,7 @@ void QuestSummaryView::SetMainUI(const QuestSummaryUIData& summary)
 
 void QuestSummaryView::SetSubUI(const QuestSummaryUIData& summary)
 {
-    const auto heroes = Heroes();
+    const auto heroes = gridSubQuest->GetAllInChildren<SubQuestSummaryBoxView>();
     if (summary.SubQuestList.empty()) {
         for (SubQuestSummaryBoxView* hero : heroes)
             MVResource::Destroy(hero->GetObject());

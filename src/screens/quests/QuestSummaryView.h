@@ -8,7 +8,6 @@
 
 class Button;
 class Sprite;
-class SubQuestSummaryBoxView;
 
 class QuestSummaryView : public Component {
     COMPONENT(QuestSummaryView, Component)
@@ -19,7 +18,6 @@ public:
     bool QuestNotifyCheck();
     void OnButtonMainQuest();
     void OnChange();
-    std::vector<SubQuestSummaryBoxView*> Heroes() const;
 
     void OnCreate() override;
     void OnStart() override;

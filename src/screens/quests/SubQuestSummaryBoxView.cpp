@@ -11,19 +11,18 @@
 #include "run/heroes/HeroControl.h"
 #include "screens/quests/QuestNewPopup.h"
 #include "screens/quests/QuestRenewNoticePopup.h"
-#include "screens/quests/QuestSummaryView.h"
 
 namespace {
 
 // Along the street, from the hero's spot.
 constexpr float ArrivalX = -150;
-constexpr int StrollLeft = -400;
-constexpr int StrollRight = -180;
-constexpr int StrollStep = 10;
-
-// The least distance at which two heroes and their bubbles are both seen whole.
-constexpr float ElbowRoom = 90;
 constexpr double RestSeconds = 5;
+
+// One of the 23 places from 400 to 180 units left of the spot, 10 apart.
+float DrawStrollX()
+{
+    return static_cast<float>(10 * Random::Range(-40, -17));
+}
 
 } // namespace
 
@@ -145,30 +144,6 @@ Routine SubQuestSummaryBoxView::MoveIn(bool isNew)
         targetPosition.x = DrawStrollX();
         co_await Move();
     }
-}
-
-// The street is too short for each spot to have a stretch of its own, so a hero keeps clear of where the others stand
-// or are going. With no room anywhere he stays.
-float SubQuestSummaryBoxView::DrawStrollX() const
-{
-    std::array<float, (StrollRight - StrollLeft) / StrollStep + 1> places{};
-    int count = 0;
-    for (int x = StrollLeft; x <= StrollRight; x += StrollStep)
-        if (HasRoomAt(static_cast<float>(x)))
-            places[count++] = static_cast<float>(x);
-    return count == 0 ? X() : places[Random::Range(0, count)];
-}
-
-bool SubQuestSummaryBoxView::HasRoomAt(float x) const
-{
-    bool hasRoom = true;
-    if (const auto* corner = GetObject().GetInParents<QuestSummaryView>()) {
-        corner->GetObject().Walk(Search::ActiveOnly, [&](const Object& each) {
-            if (const auto* other = each.Get<SubQuestSummaryBoxView>(); other && other != this)
-                hasRoom &= std::abs(SpotX() + x - other->SpotX() - other->targetPosition.x) >= ElbowRoom;
-        });
-    }
-    return hasRoom;
 }
 
 Routine SubQuestSummaryBoxView::Move()

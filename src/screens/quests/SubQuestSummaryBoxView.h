@@ -41,14 +41,11 @@ private:
     void OnQuestFinished(MVError outcome);
 
     Routine MoveIn(bool isNew);
-    float DrawStrollX() const;
-    bool HasRoomAt(float x) const;
     Routine Move();
     Routine MoveOut();
     // Turns the model, if there is one, to the left for -1 or the right for 1, and has it walk.
     void Walk(float direction);
     float X() const { return GetObject().LocalPosition().x; }
-    float SpotX() const { return GetObject().Parent()->LocalPosition().x; }
     void SetX(float x);
 
     Ref<Button> buttonBox;

@@ -1,8 +1,6 @@
 #include "foundation/config/ConfigManager.h"
 #include "gamestate/inventory/InventoryController.h"
 #include "gamestate/quests/QuestController.h"
-#include "screens/quests/QuestSummaryView.h"
-#include "screens/quests/SubQuestSummaryBoxView.h"
 #include "tests/game/support/GameTest.h"
 
 #include <set>
@@ -166,31 +164,38 @@ TEST_F(SideQuest, FourHeroesTakeASpotEachAndCanAllBeReached)
     }
 }
 
-TEST_F(SideQuest, NoHeroRestsInFrontOfAnother)
+// Every rest is on one of the places of his stretch, or where he arrived, and wherever that is he is seen whole, on the
+// street.
+TEST_F(SideQuest, HeroesStrollFromPlaceToPlaceInSight)
 {
+    std::set<float> places{-150};
+    for (int x = -400; x <= -180; x += 10)
+        places.insert(static_cast<float>(x));
     Begin(0, 15);
     pilot->Seconds(10);
-    const auto heroes = Hero().GetInParents<QuestSummaryView>()->Heroes();
-    ASSERT_EQ(heroes.size(), 4);
+    std::vector<std::string> heroes;
+    for (int index = 0; index < 4; ++index)
+        heroes.push_back(Format("SubQuestSummaryBoxView[{0}]", index));
     std::vector<std::set<float>> restedAt(heroes.size());
     for (int second = 0; second < 90; ++second) {
         std::vector<float> before;
         before.reserve(heroes.size());
-        for (const auto* hero : heroes)
-            before.push_back(hero->GetObject().Position().x);
+        for (const std::string& hero : heroes)
+            before.push_back(Hero(hero).LocalPosition().x);
         pilot->Seconds(1);
-        std::set<float> resting;
         for (std::size_t i = 0; i < heroes.size(); ++i) {
-            const float x = heroes[i]->GetObject().Position().x;
+            const float x = Hero(heroes[i]).LocalPosition().x;
             if (x != before[i])
                 continue;
-            for (const float other : resting)
-                ASSERT_GE(std::abs(x - other), 90) << "after " << second << " s";
-            resting.insert(x);
+            ASSERT_TRUE(places.contains(x)) << heroes[i] << " rests at " << x;
             restedAt[i].insert(x);
+            const Rect box = pilot::Target::Require(heroes[i] + ".buttonBox").GetObject().WorldBox();
+            ASSERT_GE(box.min.x, -640) << heroes[i] << " at " << x;
+            ASSERT_LE(box.max.x, 640) << heroes[i] << " at " << x;
+            ASSERT_THAT(Hero(heroes[i]).Position().y, testing::AllOf(testing::Ge(-230), testing::Le(-130)));
         }
     }
-    EXPECT_THAT(restedAt, testing::Each(testing::SizeIs(testing::Ge(3))));
+    EXPECT_THAT(restedAt, testing::Each(testing::SizeIs(testing::Ge(4))));
 }
 
 } // namespace
