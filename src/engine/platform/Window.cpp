@@ -16,6 +16,8 @@ namespace {
 
 constexpr int MinWidth = 320;
 constexpr int MinHeight = 180;
+// The window opens in the middle of the first display.
+constexpr int Display = 0;
 
 // The largest area of the picture's shape that fits in the middle.
 PixelArea Letterbox(int width, int height)
@@ -32,6 +34,17 @@ Uint32 FlagsFor(WindowMode mode)
         return SDL_WINDOW_HIDDEN;
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     return mode == WindowMode::FullScreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags;
+}
+
+// Where no window manager runs, nothing makes a window full screen: it keeps the size it was opened at, while SDL takes
+// it to be the display's and draws and reads the pointer for that. So a full-screen window opens at the display's size.
+SDL_Window* Open(const WindowOptions& options)
+{
+    SDL_Rect size{0, 0, options.width, options.height};
+    if (options.mode == WindowMode::FullScreen && SDL_GetDisplayBounds(Display, &size) != 0)
+        throw SdlError("find the display's size");
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED_DISPLAY(Display),
+                            SDL_WINDOWPOS_CENTERED_DISPLAY(Display), size.w, size.h, FlagsFor(options.mode));
 }
 
 } // namespace
@@ -62,10 +75,7 @@ Window::Video::~Video()
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const WindowOptions& options)
-    : video(options.mode == WindowMode::Offscreen),
-      window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                              options.height, FlagsFor(options.mode)))
+Window::Window(const WindowOptions& options) : video(options.mode == WindowMode::Offscreen), window(Open(options))
 {
     if (!window)
         throw SdlError("open a window");
