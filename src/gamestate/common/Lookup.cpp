@@ -6,9 +6,14 @@
 
 #include <set>
 
+void ReportDamagedTable(std::string_view file, std::string_view problem)
+{
+    static const PerApplication<std::set<std::pair<std::string, std::string>, std::less<>>> reported;
+    if (reported->emplace(file, problem).second)
+        DataFault::Report(file, problem);
+}
+
 void ReportMissingRow(std::string_view file, int key)
 {
-    static const PerApplication<std::set<std::pair<std::string, int>, std::less<>>> reported;
-    if (reported->emplace(file, key).second)
-        DataFault::Report(file, fmt::format("there is no row {}, which other content names", key));
+    ReportDamagedTable(file, fmt::format("there is no row {}, which other content names", key));
 }
