@@ -1,5 +1,6 @@
 #include "foundation/tables/QuestTables.h"
 
+#include "engine/core/Capped.h"
 #include "foundation/bases/ChanceValue.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ int SubQuestSlotTableLoader::GetSlotNum(int stageNum) const
 {
     constexpr int AllSlots = 4;
     const SubQuestSlotTableInfo* firstClosed = First([&](const auto& row) { return row.stageNum > stageNum; });
-    return firstClosed ? firstClosed->slotNum - 1 : AllSlots;
+    return firstClosed ? CappedDifference(firstClosed->slotNum, 1) : AllSlots;
 }
 
 } // namespace MV::Table

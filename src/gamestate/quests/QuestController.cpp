@@ -7,6 +7,10 @@
 #include "gamestate/inventory/InventoryManager.h"
 #include "serverlink/NetTask.h"
 
+#include <fmt/format.h>
+
+#include <limits>
+
 using namespace MV::Table;
 
 namespace {
@@ -86,7 +90,9 @@ bool QuestController::CompleteMainQuest() const
     // credit those clears to a later quest, which the server would then refuse.
     Quests().RemoveAllClonePairs();
 
-    const MainQuestTableInfo* next = MainQuestTableLoader::Instance().Select(GetCurrentQuestOrder() + 1);
+    const int order = GetCurrentQuestOrder();
+    const MainQuestTableInfo* next =
+        order < std::numeric_limits<int>::max() ? MainQuestTableLoader::Instance().Select(order + 1) : nullptr;
     Quests().SetMainQuest(next ? next->IDNum : 0);
     return true;
 }
@@ -118,8 +124,7 @@ int QuestController::GetSubQuestStepMax(int idNum) const
 void QuestController::RefreshSubQuestData(Action<> callback)
 {
     OnCompleteGetSubQuest = std::move(callback);
-    const int slots =
-        SubQuestSlotTableLoader::Instance().GetSlotNum(DungeonManager::Instance().GetLastClearDungeonID());
+    const int slots = OpenSlots();
     const std::span<const SubQuestData> held = Quests().SubQuestList();
     for (int slot = 0; slot < slots; ++slot) {
         if (slot >= std::ssize(held)) {
@@ -131,6 +136,20 @@ void QuestController::RefreshSubQuestData(Action<> callback)
             return;
         }
     }
+}
+
+int QuestController::OpenSlots()
+{
+    // The corner has a spot for each slot that the table can open; a count past them would ask the server for side
+    // quests without end.
+    constexpr int MostSlots = 4;
+    const int stageNum = DungeonManager::Instance().GetLastClearDungeonID();
+    const int slots = SubQuestSlotTableLoader::Instance().GetSlotNum(stageNum);
+    if (slots >= 0 && slots <= MostSlots)
+        return slots;
+    ReportDamagedTable(SubQuestSlotTableInfo::File,
+                       fmt::format("{} side-quest slots open after stage {}, not 0 to {}", slots, stageNum, MostSlots));
+    return 0;
 }
 
 void QuestController::RefreshSubQuestData(const QuestSummarySubUIData& entry, Action<> callback)

@@ -51,6 +51,8 @@ public:
 
 private:
     static QuestManager& Quests() { return QuestManager::Instance(); }
+    // How many slots the stages cleared open; none while the table says more than there can be.
+    static int OpenSlots();
 
     void Renew(const SubQuestData& quest) const;
     void OnClearMainQuestSuccess(const ClearMainQuestResPacket& answer);

@@ -1,7 +1,7 @@
 #include "gamestate/quests/QuestUIData.h"
 
+#include "foundation/tables/ItemTables.h"
 #include "gamestate/common/Lookup.h"
-#include "gamestate/inventory/ItemBaseUIData.h"
 
 using namespace MV::Table;
 
@@ -64,7 +64,7 @@ QuestSummarySubUIData::QuestSummarySubUIData(SubQuestData& quest)
         return;
     TextureName = std::to_string(shown.HeroNum);
     if (!shown.QuestMember.RequestItems.empty())
-        RequestItemName = ItemBaseUIData(shown.QuestMember.RequestItems.front().RequestID, 0).ResName;
+        RequestItemName = RowOf<ItemTableLoader>(shown.QuestMember.RequestItems.front().RequestID).strResName;
 }
 
 QuestSummaryUIData::QuestSummaryUIData(const MainQuestData* mainQuest, std::span<SubQuestData> subQuests)

@@ -5,6 +5,9 @@
 #include "foundation/config/ConfigManager.h"
 #include "gamestate/common/Lookup.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <utility>
 
 using namespace MV::Table;
@@ -74,6 +77,13 @@ void SubQuestData::Resume(std::span<const SubQuestMemberNetData> members)
     const SubQuestGroupInfo* group = SubQuestGroupTableLoader::Instance().GetInfo(iDNum);
     if (!group)
         return;
+    // The steps are the ids before the first 0. A chain without any could never be handed in, and an id after a 0
+    // would be counted by the step bar but never asked for.
+    const auto& steps = group->subQuests;
+    const auto end = std::ranges::find(steps, 0);
+    if (end == steps.begin() || std::any_of(end, steps.end(), [](int id) { return id != 0; }))
+        ReportDamagedTable(SubQuestGroupInfo::File,
+                           fmt::format("side quest {} has no steps, or a step after a 0", iDNum));
     for (const int memberId : group->subQuests) {
         if (memberId == 0)
             break;

@@ -1,13 +1,15 @@
 #include "screens/quests/QuestSlotBox.h"
 
-#include "engine/core/ContentFaults.h"
 #include "engine/scene/DefineComponent.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "foundation/resources/MVResource.h"
 #include "foundation/sound/SoundManager.h"
+#include "foundation/tables/ItemTables.h"
+#include "foundation/tables/StageTables.h"
 #include "foundation/text/Texts.h"
+#include "gamestate/common/Lookup.h"
 #include "gamestate/dungeon/DungeonManager.h"
 #include "gamestate/quests/QuestController.h"
 #include "run/tomb/TombDifficultySelect.h"
@@ -114,9 +116,9 @@ void QuestSlotBox::ShowText(std::string_view text)
     infoLabel->SetText(text);
 }
 
-void QuestSlotBox::ShowUnknown(std::string_view what, std::string_view text)
+void QuestSlotBox::ShowMissing(std::string_view file, std::string_view text)
 {
-    ContentFaults::Report(Format("quest asks for an unknown {0}", what), ToText(currentData.RequestID));
+    ReportMissingRow(file, currentData.RequestID);
     ShowText(text);
 }
 
@@ -127,7 +129,7 @@ void QuestSlotBox::ShowStage(std::string_view key)
         Show(DungeonImageResource(stage->DungeonNum), TextOf(key, TextOf(stage->Name), stage->FloorNum, stage->HeroName,
                                                              GetStageName(stage->DungeonNum), clears));
     else
-        ShowUnknown("stage", TextOf(key, Unknown, Unknown, Unknown, "", clears));
+        ShowMissing(MV::Table::StageInfoTableInfo::File, TextOf(key, Unknown, Unknown, Unknown, "", clears));
 }
 
 void QuestSlotBox::ShowHero()
@@ -136,7 +138,7 @@ void QuestSlotBox::ShowHero()
     const int level = currentData.RequestValue;
     const auto stage = dungeonController.GetStageInfo(currentData.RequestID);
     if (!stage) {
-        ShowUnknown("stage", TextOf(Key, Unknown, Unknown, Unknown, level));
+        ShowMissing(MV::Table::StageInfoTableInfo::File, TextOf(Key, Unknown, Unknown, Unknown, level));
         return;
     }
     Show({}, TextOf(Key, TextOf(stage->Name), stage->FloorNum, stage->HeroName, level));
@@ -155,7 +157,7 @@ void QuestSlotBox::ShowItem()
     };
     const auto item = invenController.GetItemUIData(currentData.RequestID, currentData.RequestValue);
     if (!item) {
-        ShowUnknown("item", describe(Unknown));
+        ShowMissing(MV::Table::ItemTableInfo::File, describe(Unknown));
         return;
     }
     ShowText(describe(item->ItemName));
@@ -175,8 +177,12 @@ void QuestSlotBox::ShowTombFloor()
     constexpr std::string_view Key = "MAINQUEST_FRAME_130";
     if (const auto floor = dungeonController.GetTombUIData(currentData.RequestID, currentData.RequestValue))
         Show("robStageOpened", TextOf(Key, floor->tombNum));
-    else
-        ShowUnknown("tomb floor", TextOf(Key, currentData.RequestValue));
+    else {
+        ReportDamagedTable(MV::Table::TombInfoTableInfo::File,
+                           Format("there is no floor {0} of difficulty {1}, which a quest names",
+                                  currentData.RequestValue, currentData.RequestID));
+        ShowText(TextOf(Key, currentData.RequestValue));
+    }
 }
 
 void QuestSlotBox::MoveToButtonOnClick(QuestType type)

@@ -40,8 +40,8 @@ private:
     // With the go button.
     void Show(std::string_view icon, std::string_view text);
     void ShowText(std::string_view text);
-    // A requirement that names something which the tables lack is a content fault, and shows its text alone.
-    void ShowUnknown(std::string_view what, std::string_view text);
+    // A requirement that names a row which this table lacks is damaged content, and shows its text alone.
+    void ShowMissing(std::string_view file, std::string_view text);
     void ShowStage(std::string_view key);
     void ShowHero();
     void ShowItem();

@@ -7,6 +7,7 @@
 #include "foundation/resources/MVResource.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/HeroIconTable.h"
+#include "gamestate/common/Lookup.h"
 #include "run/heroes/Hero.h"
 #include "run/heroes/HeroControl.h"
 #include "screens/quests/QuestNewPopup.h"
@@ -73,10 +74,13 @@ void SubQuestSummaryBoxView::RefreshUI(const QuestSummarySubUIData& entry)
 
 void SubQuestSummaryBoxView::CreateModel()
 {
-    const auto* row =
-        MV::Table::HeroIconTableLoader::Instance().GetInfo(ParseNumber<int>(uiData.TextureName).value_or(0));
-    if (!row)
+    using MV::Table::HeroIconTableInfo;
+    const int heroNum = ParseNumber<int>(uiData.TextureName).value_or(0);
+    const HeroIconTableInfo* row = MV::Table::HeroIconTableLoader::Instance().GetInfo(heroNum);
+    if (!row) {
+        ReportMissingRow(HeroIconTableInfo::File, heroNum);
         return;
+    }
     if (auto* hero = MVResource::Instantiate<Hero>(textureQuest.Get(), Hero::TemplatePath(row->heroClass))) {
         hero->Idle();
         hero->m_HeroControl->ModifyParts(row->heroClass, row->partRes, true);

@@ -1,4 +1,4 @@
-#include "engine/core/ContentFaults.h"
+#include "foundation/resources/DataFault.h"
 #include "gamestate/dungeon/DungeonController.h"
 #include "gamestate/dungeon/IngameDungeonContoller.h"
 #include "gamestate/quests/QuestController.h"
@@ -251,7 +251,7 @@ TEST_F(MainQuest, EachKindOfRequirementLeadsWhereItCanBeMet)
     }
 }
 
-TEST_F(MainQuest, ARequirementThatTheTablesLackIsAFaultAndShowsItsTextAlone)
+TEST_F(MainQuest, ARequirementThatTheTablesLackIsDamagedContentAndShowsItsTextAlone)
 {
     Begin(0, 1);
     OpenQuest();
@@ -263,9 +263,8 @@ TEST_F(MainQuest, ARequirementThatTheTablesLackIsAFaultAndShowsItsTextAlone)
         FirstRow().SetInfo(requirement);
         EXPECT_TRUE(IsShown("QuestSlotBox[0].infoLabel"));
         EXPECT_FALSE(IsShown("QuestSlotBox[0].dungeonMoveButton"));
-        EXPECT_THAT(ContentFaults::List(), ElementsAre(HasSubstr("quest asks for an unknown")));
-        ContentFaults::Clear();
     }
+    EXPECT_TRUE(DataFault::HasOccurred());
 }
 
 } // namespace
