@@ -83,6 +83,14 @@ TEST_F(TableChecks, MistakesAreNamedByFileAndLine)
         {"mainquest", "2", "iOrder", "3", "iOrder must count up"},
         {"rewardtable", "1", "poss2", "50", "a main quest's reward must have one entry"},
         {"inventory", "2", "item2", "1101", "an upgrade must cost gold alone"},
+        {"mainquest", "2", "type1", "14", "request 1 is of kind 14, which there is not"},
+        {"mainquest", "2", "value1", "0", "request 1 must ask for at least 1"},
+        {"rewardtable", "1", "poss2", "2147483647", "the weights add up to 2147483747, past an int"},
+        {"rewardtable", "2", "poss1", "-1", "weight -1 is below 0"},
+        {"subquestgroup", "1", "step1", "0", "a side quest needs a first step, and no step after a 0"},
+        {"subquestmember", "11", "count", "0", "a step must ask for at least 1 of its item"},
+        {"subquestslot", "4", "slotNum", "5", "slots must count up from 1 to at most 4"},
+        {"subquestslot", "3", "stageNum", "20001", "slots must open at ascending stages"},
 
         // A stage whose key this very quest pays, and a craft two deep from a later dungeon.
         {"mainquest", "8", "id1", "20006", "request 1 cannot be met with the stages up to 20005"},

@@ -1,6 +1,9 @@
 #include "tools/content/checks/TableCheck.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
+#include <optional>
 
 namespace content {
 
@@ -42,15 +45,81 @@ void CheckTomb(const TableCheck& check)
     }
 }
 
+// The number that a request asks for, a count or a level, in one column or the other by its kind; none for a kind that
+// asks for no number.
+std::optional<int> TargetOf(const MainQuestInfo& request)
+{
+    using enum QuestType;
+    switch (request.questType) {
+    case StageClear:
+    case RequestItem:
+    case LevelUpWorker:
+    case UpPlayerHPLv:
+    case UpPlayerSPDLv: return request.requestValue;
+    case AnyStageClear:
+    case LevelUpAnyWorker:
+    case PlayerHPLv:
+    case PlayerSPDLv: return request.requestID;
+    default: return std::nullopt;
+    }
+}
+
 void CheckMainQuests(const TableCheck& check)
 {
+    constexpr int LastKind = static_cast<int>(QuestType::TombStageClearedFirst);
     int order = 1;
     for (const MainQuestTableInfo& quest : check.Rows<MainQuestTableInfo>()) {
         check.Require(quest.iOrder == order++, quest, "iOrder must count up from 1");
+        int number = 0;
+        for (const MainQuestInfo& request : quest.questRequest) {
+            ++number;
+            const int kind = static_cast<int>(request.questType);
+            check.Require(kind >= 0 && kind <= LastKind, quest, "request {} is of kind {}, which there is not", number,
+                          kind);
+            const std::optional<int> target = TargetOf(request);
+            check.Require(!target || *target >= 1, quest, "request {} must ask for at least 1", number);
+        }
         for (const int id : quest.questReward)
             if (const RewardTableInfo* reward = check.Table<RewardTableInfo>().GetInfo(id))
                 check.Require(std::ranges::count_if(reward->arrayItemInfo, &ItemPossInfo::poss) == 1, *reward,
                               "a main quest's reward must have one entry, or game and server may draw differently");
+    }
+}
+
+// A draw adds its weights up in an int.
+void CheckRewards(const TableCheck& check)
+{
+    for (const RewardTableInfo& reward : check.Rows<RewardTableInfo>()) {
+        std::int64_t sum = 0;
+        for (const ItemPossInfo& entry : reward.arrayItemInfo) {
+            check.Require(entry.poss >= 0, reward, "weight {} is below 0", entry.poss);
+            sum += std::max(entry.poss, 0);
+        }
+        check.Require(sum <= std::numeric_limits<int>::max(), reward, "the weights add up to {}, past an int", sum);
+    }
+}
+
+// A chain's steps are the ids before its first 0, and the step bar counts every id. The town has a spot for each of
+// four slots, which open one after another.
+void CheckSideQuests(const TableCheck& check)
+{
+    for (const SubQuestGroupInfo& chain : check.Rows<SubQuestGroupInfo>()) {
+        const auto end = std::ranges::find(chain.subQuests, 0);
+        check.Require(end != chain.subQuests.begin() && std::all_of(end, chain.subQuests.end(), std::logical_not()),
+                      chain, "a side quest needs a first step, and no step after a 0");
+    }
+    for (const SubQuestMemberInfo& step : check.Rows<SubQuestMemberInfo>())
+        check.Require(step.requestItems.idNum == 0 || step.requestItems.count >= 1, step,
+                      "a step must ask for at least 1 of its item");
+
+    constexpr int MostSlots = 4;
+    int slotNum = 1;
+    int previous = std::numeric_limits<int>::min();
+    for (const SubQuestSlotTableInfo& slot : check.Rows<SubQuestSlotTableInfo>()) {
+        check.Require(slot.slotNum == slotNum++ && slot.slotNum <= MostSlots, slot,
+                      "slots must count up from 1 to at most {}", MostSlots);
+        check.Require(slot.stageNum > previous, slot, "slots must open at ascending stages");
+        previous = slot.stageNum;
     }
 }
 
@@ -72,6 +141,8 @@ void CheckAssumptions(const TableCheck& check)
     CheckArtifacts(check);
     CheckTomb(check);
     CheckMainQuests(check);
+    CheckRewards(check);
+    CheckSideQuests(check);
     CheckInventory(check);
 }
 
