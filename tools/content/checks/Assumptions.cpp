@@ -40,10 +40,12 @@ void CheckArtifacts(const TableCheck& check)
 // clear opens the row after. So each difficulty, one after the other, counts its floors up from 1.
 void CheckTomb(const TableCheck& check)
 {
+    const std::vector<TombInfoTableInfo>& floors = check.Rows<TombInfoTableInfo>();
     int previous = 0;
-    int difficulty = EasyTomb - 1;
-    int floorNum = 0;
-    for (const TombInfoTableInfo& floor : check.Rows<TombInfoTableInfo>()) {
+    // Wide enough to count on from any cell.
+    std::int64_t difficulty = EasyTomb - 1;
+    std::int64_t floorNum = 0;
+    for (const TombInfoTableInfo& floor : floors) {
         check.Require(floor.idNum > previous, floor, "tomb ids must ascend");
         previous = floor.idNum;
 
@@ -52,7 +54,7 @@ void CheckTomb(const TableCheck& check)
             floor.stageNum == difficulty + 1 && floor.stageNum <= HardTomb && floor.floorNum == 1;
         const std::string orNext =
             difficulty < HardTomb ? fmt::format(" or floor 1 of difficulty {}", difficulty + 1) : "";
-        if (difficulty < EasyTomb)
+        if (&floor == &floors.front())
             check.Require(isNextDifficulty, floor, "the tomb must begin with floor 1 of difficulty {}", EasyTomb);
         else
             check.Require(isNextFloor || isNextDifficulty, floor, "this row must be floor {} of difficulty {}{}",
@@ -65,8 +67,8 @@ void CheckTomb(const TableCheck& check)
         check.Require(floor.iMonsterDmg >= 0, floor, "iMonsterDmg must not be below 0");
         check.Require(floor.fBossSPD >= 0, floor, "fBossSPD must not be below 0");
     }
-    if (!check.Rows<TombInfoTableInfo>().empty())
-        check.Require(difficulty == HardTomb, check.Rows<TombInfoTableInfo>().back(),
+    if (!floors.empty())
+        check.Require(difficulty == HardTomb, floors.back(),
                       "each of the tomb's doors needs floors, up to difficulty {}", HardTomb);
 }
 
