@@ -8,6 +8,8 @@
 #include "gamestate/dungeon/DungeonManager.h"
 #include "gamestate/dungeon/IngameDungeonContoller.h"
 
+#include <fmt/format.h>
+
 using namespace MV::Table;
 
 namespace {
@@ -51,6 +53,18 @@ const StageInfoTableInfo& FirstStageWith(int StageInfoTableInfo::*flag)
     if (!stage)
         throw std::out_of_range("no stage of the stage table opens the gift box or the tomb");
     return *stage;
+}
+
+// A value of the floor being played, if the run can go by it; otherwise the floor is reported and `standIn` is played.
+template <class Value>
+Value Playable(Value value, bool isPlayable, std::string_view column, Value standIn)
+{
+    if (isPlayable)
+        return value;
+    ReportDamagedTable(TombInfoTableInfo::File,
+                       fmt::format("floor {} has {} {}, which cannot be played",
+                                   IngameDungeonContoller::SelectedDungeonID(), column, value));
+    return standIn;
 }
 
 TombMapUIData DescribeFloor(const TombInfoTableInfo* floor)
@@ -212,7 +226,11 @@ int DungeonController::GetTombOpenStageNum() const
 
 std::vector<TombMapUIData> DungeonController::GetTombUIDataList(int SelectNum) const
 {
-    return MapToList(TombInfoTableLoader::Instance().Select(SelectNum), DescribeFloor);
+    const auto floors = TombInfoTableLoader::Instance().Select(SelectNum);
+    // Each of the three doors leads to floors.
+    if (floors.empty() && SelectNum >= TOMB_DIFFICULTY_EASY && SelectNum <= TOMB_DIFFICULTY_HARD)
+        ReportDamagedTable(TombInfoTableInfo::File, fmt::format("difficulty {} has no floor", SelectNum));
+    return MapToList(floors, DescribeFloor);
 }
 
 std::optional<TombMapUIData> DungeonController::GetTombUIData(int stageNum, int floorNum) const
@@ -232,7 +250,15 @@ TombResultUIData DungeonController::GetTombResultData(int tombId) const
 int DungeonController::GetTombCurrentFloor() const
 {
     const TombInfoTableInfo* floor = TombInfoTableLoader::Instance().GetInfo(Dungeons().TombData().tomb_id);
-    return floor ? floor->floorNum : 1;
+    if (!floor)
+        return 1;
+    // The map finds the floor's row of ten by its number.
+    if (floor->floorNum < 1) {
+        ReportDamagedTable(TombInfoTableInfo::File,
+                           fmt::format("floor {} is numbered {}, below 1", floor->idNum, floor->floorNum));
+        return 1;
+    }
+    return floor->floorNum;
 }
 
 bool DungeonController::IsTombClear() const
@@ -243,6 +269,26 @@ bool DungeonController::IsTombClear() const
 int DungeonController::GetTombStartCrystal() const
 {
     return ConfigManager::Instance().Option()->CrystalForThombMode;
+}
+
+int DungeonController::GetTombMonserDmg() const
+{
+    const int damage = SelectedFloor().iMonsterDmg;
+    return Playable(damage, damage >= 0, "iMonsterDmg", 0);
+}
+
+float DungeonController::GetTombMonserSpd() const
+{
+    // A leg's speed is multiplied by the rate and 1, and its time is its length divided by that speed.
+    const float rate = SelectedFloor().fMonsterSPDRate;
+    return Playable(rate, rate > -1, "fMonsterSPDRate", 0.0F);
+}
+
+float DungeonController::GetTombBossSpd() const
+{
+    // Below 0 the chaser would walk away from the track for ever.
+    const float speed = SelectedFloor().fBossSPD;
+    return Playable(speed, speed >= 0, "fBossSPD", 0.0F);
 }
 
 const TombInfoTableInfo& DungeonController::SelectedFloor()

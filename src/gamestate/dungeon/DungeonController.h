@@ -64,11 +64,12 @@ public:
     bool IsTombClear() const;
     int GetTombStartCrystal() const;
 
-    // Of the floor that is being played.
-    int GetTombMonserDmg() const { return SelectedFloor().iMonsterDmg; }
-    float GetTombMonserSpd() const { return SelectedFloor().fMonsterSPDRate; }
+    // Of the floor that is being played. A damage below 0, a speed rate that stops the monsters or a chaser's speed
+    // below 0 is reported, and the floor is played as if it had none.
+    int GetTombMonserDmg() const;
+    float GetTombMonserSpd() const;
     float GetTombBossDelay() const { return SelectedFloor().fBossDelayTime; }
-    float GetTombBossSpd() const { return SelectedFloor().fBossSPD; }
+    float GetTombBossSpd() const;
     float GetTombBossStopTime() const { return SelectedFloor().fBossStopTime; }
 
     // `setStage` runs just before the answer is stored in gameData().

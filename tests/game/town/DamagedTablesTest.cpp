@@ -1,4 +1,7 @@
+#include "engine/scene/World.h"
+#include "gamestate/dungeon/DungeonController.h"
 #include "gamestate/quests/QuestController.h"
+#include "run/monsters/MonsterMove.h"
 #include "tests/game/support/DamagedContentTest.h"
 
 using testing::ElementsAre;
@@ -33,6 +36,46 @@ TEST_F(DamagedTables, MoreSideQuestSlotsThanTheCornerHasOpenNoneBehindTheDataAle
     EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "CommonAlertPopUp"));
     EXPECT_EQ(Requests("GetSubQuest"), 0);
     ExpectDataAlert("tb_subquestslot");
+}
+
+// From the town to the map of the easy difficulty, on whose first floor the player then stands.
+constexpr std::string_view ToTheEasyTomb = R"(tap TownMainView.btnTomb
+    until TombDifficultySelect.BtnArray[0]
+    tap TombDifficultySelect.BtnArray[0]
+    until TombHelpPopup.enterBtn
+    tap TombHelpPopup.enterBtn)";
+
+// The map looks for the player's floor among its rows of ten.
+TEST_F(DamagedTables, ATombFloorNumberedBelowOneOpensTheMapBehindTheDataAlert)
+{
+    published.Set("tb_tombinfo", 40001, "floorNum", "-20");
+    Arrive("midgame");
+    Do(ToTheEasyTomb);
+    pilot->Until("CommonAlertPopUp.closeButton");
+    EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "TombMapview", "CommonAlertPopUp"));
+    EXPECT_EQ(DungeonController().GetTombCurrentFloor(), 1);
+    ExpectDataAlert("tb_tombinfo");
+}
+
+// A damage below 0 would heal the cart past what its hit points can count.
+TEST_F(DamagedTables, ATombFloorWhoseMonstersHealIsPlayedHarmlessBehindTheDataAlert)
+{
+    published.Set("tb_tombinfo", 40001, "iMonsterDmg", "-2147483648");
+    Arrive("midgame");
+    Do(ToTheEasyTomb);
+    Do(R"(until TombSlot[0].startButton
+          tap TombSlot[0].startButton
+          until TombEnterPopup.gameStartBtn
+          tap TombEnterPopup.gameStartBtn
+          until CommonAlertPopUp.closeButton
+          tap CommonAlertPopUp.closeButton
+          until scene Dungeon)");
+    pilot->Until("CommonAlertPopUp.closeButton");
+    const std::vector<MonsterMove*> monsters = World::FindAllComponents<MonsterMove>();
+    ASSERT_FALSE(monsters.empty());
+    for (const MonsterMove* monster : monsters)
+        EXPECT_EQ(monster->GetAttackPoint(), 0);
+    ExpectDataAlert("tb_tombinfo");
 }
 
 } // namespace

@@ -14,6 +14,9 @@ using namespace MV::Table;
 constexpr int Gold = 101;
 constexpr int FirstStage = 20001;
 constexpr int FirstArtifact = 30001;
+// The tomb's three doors.
+constexpr int EasyTomb = 101;
+constexpr int HardTomb = 103;
 
 void CheckStages(const TableCheck& check)
 {
@@ -36,13 +39,40 @@ void CheckArtifacts(const TableCheck& check)
     }
 }
 
+// The map lists a difficulty's floors in the table's order and finds the player's row of ten by the floor's number; a
+// clear opens the row after. So each difficulty, one after the other, counts its floors up from 1.
 void CheckTomb(const TableCheck& check)
 {
+    const std::vector<TombInfoTableInfo>& floors = check.Rows<TombInfoTableInfo>();
     int previous = 0;
-    for (const TombInfoTableInfo& floor : check.Rows<TombInfoTableInfo>()) {
+    // Wide enough to count on from any cell.
+    std::int64_t difficulty = EasyTomb - 1;
+    std::int64_t floorNum = 0;
+    for (const TombInfoTableInfo& floor : floors) {
         check.Require(floor.idNum > previous, floor, "tomb ids must ascend");
         previous = floor.idNum;
+
+        const bool isNextFloor = floor.stageNum == difficulty && floor.floorNum == floorNum + 1;
+        const bool isNextDifficulty =
+            floor.stageNum == difficulty + 1 && floor.stageNum <= HardTomb && floor.floorNum == 1;
+        const std::string orNext =
+            difficulty < HardTomb ? fmt::format(" or floor 1 of difficulty {}", difficulty + 1) : "";
+        if (&floor == &floors.front())
+            check.Require(isNextDifficulty, floor, "the tomb must begin with floor 1 of difficulty {}", EasyTomb);
+        else
+            check.Require(isNextFloor || isNextDifficulty, floor, "this row must be floor {} of difficulty {}{}",
+                          floorNum + 1, difficulty, orNext);
+        difficulty = floor.stageNum;
+        floorNum = floor.floorNum;
+
+        // A monster's leg takes its length divided by its speed times the rate and 1.
+        check.Require(floor.fMonsterSPDRate > -1, floor, "fMonsterSPDRate must be above -1, or monsters cannot move");
+        check.Require(floor.iMonsterDmg >= 0, floor, "iMonsterDmg must not be below 0");
+        check.Require(floor.fBossSPD >= 0, floor, "fBossSPD must not be below 0");
     }
+    if (!floors.empty())
+        check.Require(difficulty == HardTomb, floors.back(),
+                      "each of the tomb's doors needs floors, up to difficulty {}", HardTomb);
 }
 
 // The number that a request asks for, a count or a level, in one column or the other by its kind; none for a kind that
