@@ -10,6 +10,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+#include <ranges>
+
 using namespace MV::Table;
 
 namespace {
@@ -46,13 +50,37 @@ bool Pays(const StageInfoTableInfo& stage, int itemId)
     return false;
 }
 
-// The first stage that has the flag; the tables need one.
-const StageInfoTableInfo& FirstStageWith(int StageInfoTableInfo::*flag)
+// The first stage that has the flag, to which the messages about what is still shut point. Without one the table is
+// damaged, and the messages name no stage.
+const StageInfoTableInfo* FirstStageWith(int StageInfoTableInfo::*flag, std::string_view opened)
 {
     const StageInfoTableInfo* stage = FindBy(StageInfoTableLoader::Instance().ToList(), 1, flag);
     if (!stage)
-        throw std::out_of_range("no stage of the stage table opens the gift box or the tomb");
-    return *stage;
+        ReportDamagedTable(StageInfoTableInfo::File, fmt::format("no stage opens {}", opened));
+    return stage;
+}
+
+// The world map has a page for each dungeon from 1 to the last, and each page shows its floors from 1 up. The count
+// stops before the first dungeon that has no stages, so that every page has some; a table laid out otherwise is
+// damaged.
+int CountDungeons()
+{
+    std::map<int, std::vector<int>> floors;
+    for (const StageInfoTableInfo& stage : StageInfoTableLoader::Instance().ToList())
+        if (stage.idNum != 0) // the blank line after the last
+            floors[stage.dungeonNum].push_back(stage.floorNum);
+    int count = 0;
+    while (floors.contains(count + 1))
+        ++count;
+    if (count != std::ssize(floors))
+        ReportDamagedTable(StageInfoTableInfo::File, "the dungeon numbers do not run from 1 without a gap");
+    for (auto& [dungeon, ofDungeon] : floors) {
+        std::ranges::sort(ofDungeon);
+        if (!std::ranges::equal(ofDungeon, std::views::iota(1, static_cast<int>(ofDungeon.size()) + 1)))
+            ReportDamagedTable(StageInfoTableInfo::File,
+                               fmt::format("the floors of dungeon {} are not 1 to its last once each", dungeon));
+    }
+    return count;
 }
 
 // A value of the floor being played, if the run can go by it; otherwise the floor is reported and `standIn` is played.
@@ -76,7 +104,7 @@ TombMapUIData DescribeFloor(const TombInfoTableInfo* floor)
 
 int DungeonController::Count() const
 {
-    return static_cast<int>(StageInfoTableLoader::Instance().SelectByFloor(1).size());
+    return CountDungeons();
 }
 
 std::vector<DungeonUIData> DungeonController::GetDungeonUIDataList(int dungeonNum) const
@@ -205,8 +233,8 @@ bool DungeonController::isGiftBoxOn() const
 
 std::string DungeonController::GetGiftBoxOnMessage() const
 {
-    const StageInfoTableInfo& stage = FirstStageWith(&StageInfoTableInfo::iGiftBoxOn);
-    return TextOf("GIFTBOX_NOTYET_MSG", TextOf(stage.dungeonName), stage.floorNum);
+    const StageInfoTableInfo* stage = FirstStageWith(&StageInfoTableInfo::iGiftBoxOn, "the gift box");
+    return stage ? TextOf("GIFTBOX_NOTYET_MSG", TextOf(stage->dungeonName), stage->floorNum) : "";
 }
 
 bool DungeonController::IsTombOpen() const
@@ -216,12 +244,14 @@ bool DungeonController::IsTombOpen() const
 
 std::string DungeonController::GetTombOpenDungeon() const
 {
-    return FirstStageWith(&StageInfoTableInfo::iTombModeOn).dungeonName;
+    const StageInfoTableInfo* stage = FirstStageWith(&StageInfoTableInfo::iTombModeOn, "the tomb");
+    return stage ? stage->dungeonName : "";
 }
 
 int DungeonController::GetTombOpenStageNum() const
 {
-    return FirstStageWith(&StageInfoTableInfo::iTombModeOn).floorNum;
+    const StageInfoTableInfo* stage = FirstStageWith(&StageInfoTableInfo::iTombModeOn, "the tomb");
+    return stage ? stage->floorNum : 0;
 }
 
 std::vector<TombMapUIData> DungeonController::GetTombUIDataList(int SelectNum) const

@@ -78,4 +78,31 @@ TEST_F(DamagedTables, ATombFloorWhoseMonstersHealIsPlayedHarmlessBehindTheDataAl
     ExpectDataAlert("tb_tombinfo");
 }
 
+TEST_F(DamagedTables, AGiftBoxThatNoStageOpensLeavesTheTownUp)
+{
+    published.Set("tb_stageinfo", 20002, "iGiftBoxOn", "0");
+    Arrive("midgame");
+    Tap("TownMainView.btnGiftBox");
+    ExpectDataAlert("tb_stageinfo");
+}
+
+TEST_F(DamagedTables, ATombThatNoStageOpensLeavesTheTownUp)
+{
+    for (int stage = 20008; stage <= 20025; ++stage)
+        published.Set("tb_stageinfo", stage, "iTombModeOn", "0");
+    Arrive("midgame");
+    Tap("TownMainView.btnTomb");
+    ExpectDataAlert("tb_stageinfo");
+}
+
+TEST_F(DamagedTables, ADungeonWithTwoFirstFloorsLeavesTheWorldMapUp)
+{
+    published.Set("tb_stageinfo", 20012, "floorNum", "1");
+    Arrive("midgame");
+    Tap("TownMainView.btnDungeon");
+    pilot->Until("CommonAlertPopUp.closeButton");
+    EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "WorldMapView", "CommonAlertPopUp"));
+    ExpectDataAlert("tb_stageinfo");
+}
+
 } // namespace
