@@ -12,6 +12,8 @@ struct Mistake {
     std::string table, row, column, value;
     std::string error;
     std::string blamedTable = table, blamedRow = row;
+    // The cell is changed in the rows from `row` to this one.
+    std::string lastRow = row;
 };
 
 // Checks a copy of the game's own tables with one cell changed.
@@ -40,13 +42,18 @@ protected:
         using enum std::filesystem::copy_options;
         copy(sources / "tables", options.assets / "tables", recursive | overwrite_existing);
         const content::Path file = options.assets / FileOf(mistake.table);
-        const std::string header = content::ReadLines(file).front().text;
-        const std::string row = RowOf(mistake.table, mistake.row).text;
-        const auto columns = Split(header, ",");
-        auto cells = Split(row, ",");
-        cells.at(std::ranges::find(columns, mistake.column) - columns.begin()) = mistake.value;
-        content::WriteFile(file,
-                           ReplaceAll(content::ReadFile(file), "\n" + row, fmt::format("\n{}", fmt::join(cells, ","))));
+        const std::vector<content::Line> lines = content::ReadLines(file);
+        const auto columns = Split(lines.front().text, ",");
+        const int first = RowOf(mistake.table, mistake.row).number;
+        const int last = RowOf(mistake.table, mistake.lastRow).number;
+        std::string changed = content::ReadFile(file);
+        for (const content::Line& line : lines)
+            if (line.number >= first && line.number <= last) {
+                auto cells = Split(line.text, ",");
+                cells.at(std::ranges::find(columns, mistake.column) - columns.begin()) = mistake.value;
+                changed = ReplaceAll(changed, "\n" + line.text, fmt::format("\n{}", fmt::join(cells, ",")));
+            }
+        content::WriteFile(file, changed);
 
         // Drawing the art would take long: every name in the untouched tables stands in for a sprite.
         content::Build build(options);
@@ -98,6 +105,15 @@ TEST_F(TableChecks, MistakesAreNamedByFileAndLine)
         {"subquestmember", "11", "count", "0", "a step must ask for at least 1 of its item"},
         {"subquestslot", "4", "slotNum", "5", "slots must count up from 1 to at most 4"},
         {"subquestslot", "3", "stageNum", "20001", "slots must open at ascending stages"},
+        {"stageinfo", "20002", "iGiftBoxOn", "0", "no stage opens the gift box", "stageinfo", "20001"},
+        {"stageinfo", "20008", "iTombModeOn", "0", "no stage opens the tomb", "stageinfo", "20001", "20025"},
+        {"stageinfo", "20012", "floorNum", "1", "the floors of dungeon 3 must be 1 to its last once each"},
+        {"stageinfo", "20014", "floorNum", "3", "the floors of dungeon 3 must be 1 to its last once each"},
+        {"stageinfo", "20011", "floorNum", "2", "the floors of dungeon 3 must be 1 to its last once each"},
+        {"stageinfo", "20005", "floorNum", "6", "a page of the world map shows 5 floors"},
+        {"stageinfo", "20016", "dungeonNum", "6", "dungeon numbers must count up from 1 without a gap", "stageinfo",
+         "20016", "20020"},
+        {"stageinfo", "20021", "dungeonNum", "6", "the world map shows 5 dungeons", "stageinfo", "20021", "20025"},
 
         // A stage whose key this very quest pays, and a craft two deep from a later dungeon.
         {"mainquest", "8", "id1", "20006", "request 1 cannot be met with the stages up to 20005"},

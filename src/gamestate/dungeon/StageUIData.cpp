@@ -3,7 +3,10 @@
 #include "engine/core/Format.h"
 #include "foundation/text/Texts.h"
 #include "gamestate/common/Lookup.h"
+#include "gamestate/dungeon/DungeonController.h"
 #include "gamestate/inventory/ItemBaseUIData.h"
+
+#include <algorithm>
 
 using namespace MV::Table;
 
@@ -22,12 +25,15 @@ RewardUIData::RewardUIData(const ItemTableInfo& item, int count)
 
 RewardSlotUIData::RewardSlotUIData(const StageInfoTableInfo& stage, int level) : Level(level)
 {
-    for (int reached = 1; reached <= level; ++reached) {
+    // Above the highest level there are no columns, and so nothing more.
+    for (int reached = 1; reached <= std::min(level, DungeonController::DungeonMaxLevel); ++reached) {
         const int itemId = stage.RewItemType(reached);
         if (RewardUIData* listed = FindBy(RewardList, itemId, &RewardUIData::IdNum))
             ++listed->Count;
         else if (const ItemTableInfo* item = ItemTableLoader::Instance().GetInfo(itemId))
             RewardList.emplace_back(*item, 1);
+        else // shown as nothing
+            ReportMissingRow(ItemTableInfo::File, itemId);
     }
 }
 

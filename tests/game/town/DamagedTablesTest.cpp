@@ -105,4 +105,15 @@ TEST_F(DamagedTables, ADungeonWithTwoFirstFloorsLeavesTheWorldMapUp)
     ExpectDataAlert("tb_stageinfo");
 }
 
+TEST_F(DamagedTables, AStageRewardWithoutItsItemIsShownAsNothingBehindTheDataAlert)
+{
+    published.Set("tb_stageinfo", 20001, "iRewItemType1", "9999");
+    Arrive("midgame");
+    Tap("TownMainView.btnDungeon");
+    pilot->Until("CommonAlertPopUp.closeButton");
+    const RewardSlotUIData shown = DungeonController().GetDungeonReward(20001);
+    EXPECT_THAT(shown.RewardList, testing::IsEmpty());
+    ExpectDataAlert("tb_itemlist");
+}
+
 } // namespace

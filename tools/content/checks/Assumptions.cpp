@@ -27,6 +27,42 @@ void CheckStages(const TableCheck& check)
         check.Require(!tombOpen || stage.iTombModeOn == 1, stage, "iTombModeOn must stay 1 once the tomb has opened");
         tombOpen = tombOpen || stage.iTombModeOn == 1;
     }
+
+    // The town's messages name the stage that opens each of these, and without one it would never open.
+    const auto& stages = check.Rows<StageInfoTableInfo>();
+    if (stages.empty())
+        return;
+    for (const auto& [flag, opened] : {std::pair(&StageInfoTableInfo::iGiftBoxOn, "the gift box"),
+                                       std::pair(&StageInfoTableInfo::iTombModeOn, "the tomb")})
+        check.Require(std::ranges::count(stages, 1, flag) > 0, stages.front(), "no stage opens {}", opened);
+}
+
+// The world map has a page for each dungeon and a button for each page, and shows a dungeon's floors in table order on
+// its page; clearing a stage opens the next row. As many as templates/Prefab/ScenePrefab/WorldMap/UIDungeonSlot.yaml
+// has room for.
+constexpr int DungeonsOnTheMap = 5;
+constexpr int FloorsOnAPage = 5;
+
+void CheckDungeons(const TableCheck& check)
+{
+    int dungeon = 0;
+    int floor = 0;
+    for (const StageInfoTableInfo& stage : check.Rows<StageInfoTableInfo>()) {
+        const bool isNext = stage.dungeonNum == dungeon + 1;
+        if (isNext || (stage.dungeonNum == dungeon && dungeon != 0)) {
+            const int expected = isNext ? 1 : floor + 1;
+            check.Require(stage.floorNum == expected, stage,
+                          "the floors of dungeon {} must be 1 to its last once each, in order", stage.dungeonNum);
+            // Past a floor that is missing or twice, so that the rest of the dungeon is not blamed for it.
+            floor = std::max(expected, stage.floorNum);
+        } else {
+            check.Require(false, stage, "dungeon numbers must count up from 1 without a gap");
+            floor = stage.floorNum;
+        }
+        dungeon = stage.dungeonNum;
+        check.Require(stage.floorNum <= FloorsOnAPage, stage, "a page of the world map shows {} floors", FloorsOnAPage);
+        check.Require(stage.dungeonNum <= DungeonsOnTheMap, stage, "the world map shows {} dungeons", DungeonsOnTheMap);
+    }
 }
 
 void CheckArtifacts(const TableCheck& check)
@@ -168,6 +204,7 @@ void CheckInventory(const TableCheck& check)
 void CheckAssumptions(const TableCheck& check)
 {
     CheckStages(check);
+    CheckDungeons(check);
     CheckArtifacts(check);
     CheckTomb(check);
     CheckMainQuests(check);
