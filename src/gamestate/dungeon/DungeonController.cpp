@@ -139,7 +139,7 @@ std::vector<StageRewardUIData> DungeonController::GetStageRewardUIData(int stage
         return StageRewardUIData(false, 0, reward.Count, reward.IdNum);
     });
     for (int level = paid.Level + 1; level <= DungeonMaxLevel; ++level)
-        cells.emplace_back(true, level, 1, Stage(stageId).RewItemType(level));
+        cells.emplace_back(true, level, 1, RowOf<ItemTableLoader>(Stage(stageId).RewItemType(level)).IDNum);
     return cells;
 }
 
