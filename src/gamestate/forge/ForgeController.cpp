@@ -1,5 +1,6 @@
 #include "gamestate/forge/ForgeController.h"
 
+#include "engine/core/Capped.h"
 #include "gamestate/common/Lookup.h"
 #include "gamestate/inventory/InventoryManager.h"
 #include "serverlink/NetTask.h"
@@ -68,14 +69,15 @@ int ForgeController::AllMaterialCount(int iDnum) const
 {
     int units = 0;
     for (const ItemInfo& material : RowOf<CraftTableLoader>(iDnum).item)
-        units += material.count;
+        units = CappedSum(units, material.count);
     return units;
 }
 
 MVError ForgeController::IsInventoryFull(int materialCount) const
 {
     const InventoryManager& inventory = InventoryManager::Instance();
-    return inventory.Count() - materialCount < inventory.Max() ? MVError::Success : MVError::InventoryOverflow;
+    return CappedDifference(inventory.Count(), materialCount) < inventory.Max() ? MVError::Success
+                                                                                : MVError::InventoryOverflow;
 }
 
 void ForgeController::MakeItem(int craftId, Action<> craftCompltePopUp)

@@ -35,8 +35,13 @@ void InventoryManager::Initialize()
 {
     itemDic.clear();
     level = 1;
-    for (const int id : HeldCurrencies)
-        itemDic.push_back(std::make_unique<CurrencyData>(RowOf<ItemTableLoader>(id), 0, id));
+    for (const int id : HeldCurrencies) {
+        const ItemTableInfo& row = RowOf<ItemTableLoader>(id);
+        // Held as anything else, the record would go when spent to nothing, and the screens read it every frame.
+        if (row.IDNum == id && row.eCategory != ItemCategoryType::Currency)
+            ReportDamagedTable(ItemTableInfo::File, Format("item {0} must be a currency", id));
+        itemDic.push_back(std::make_unique<CurrencyData>(row, 0, id));
+    }
     for (const int id : HeldCurrencies)
         onChange(id, 0);
 }
@@ -144,7 +149,11 @@ int InventoryManager::Count() const
 
 int InventoryManager::Max() const
 {
-    return RowOf<InventoryTableLoader>(level).slotCount;
+    const InventoryTableInfo& row = RowOf<InventoryTableLoader>(level);
+    // The screens measure how full the inventory is against it.
+    if (row.invenLevel == level && row.slotCount < 1)
+        ReportDamagedTable(InventoryTableInfo::File, Format("level {0} has no slots", level));
+    return row.slotCount;
 }
 
 void InventoryManager::SetData(std::span<const InventoryNetData> inventory, std::span<const AssetNetData> asset,
@@ -194,7 +203,11 @@ ItemData* InventoryManager::Find(std::int64_t uid) const
 
 const ItemData& InventoryManager::Currency(int idNum) const
 {
-    return *Find(idNum); // made by Initialize and never removed
+    // Made by Initialize, and kept at 0 unless the item table has called it something else, which is reported there.
+    if (const ItemData* held = Find(idNum))
+        return *held;
+    static const PerApplication<EmptyItemData> none;
+    return *none;
 }
 
 void InventoryManager::Replace(int idNum, int count)

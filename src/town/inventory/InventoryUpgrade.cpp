@@ -1,5 +1,6 @@
 #include "town/inventory/InventoryUpgrade.h"
 
+#include "engine/core/Capped.h"
 #include "engine/scene/DefineComponent.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
@@ -26,7 +27,7 @@ void InventoryUpgrade::OnEnable()
                  [](InventoryItem& icon) { icon.OnClick().Add(icon.Bind(&InventoryItem::ShowItemDetail)); });
     const int slots = invenController.MaxSlot();
     const int nextSlots = invenController.NextLevelMaxSlot();
-    increaseAmt = nextSlots - slots;
+    increaseAmt = CappedDifference(nextSlots, slots);
     upgradeInfo->SetText(Format("{0} > [00FF00]{1}[-]", slots, nextSlots));
 }
 

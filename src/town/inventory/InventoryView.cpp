@@ -10,6 +10,9 @@
 #include "town/inventory/SellItemPopUp.h"
 #include "town/items/InventoryItem.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr int StackIconSize = 140;
@@ -106,7 +109,7 @@ void InventoryView::refreshUI()
     const int count = invenController.Count();
     const int capacity = invenController.MaxSlot();
     itemCount->SetText(TextOf("INVEN_005", Format("{0}{1}[ffffff]", EnoughColor(count <= capacity), count), capacity));
-    gaugeBar->SetValue(static_cast<float>(count) / static_cast<float>(capacity));
+    gaugeBar->SetValue(capacity > 0 ? static_cast<float>(count) / static_cast<float>(capacity) : 1.0F);
 
     ShowSale();
     if (selectedItemUid == 0) {
@@ -121,9 +124,16 @@ void InventoryView::ShowSale()
 {
     const bool isSelected = selectedItemUid != 0;
     itemAmt->SetText(isSelected ? ToText(amtValue) : "");
-    totalPrice->SetText(isSelected ? ToText(amtValue * invenController.GetPrice(selectedItemUid)) : "");
+    totalPrice->SetText(isSelected ? ToText(SalePrice()) : "");
     for (const Ref<Button>& button : {sellBtn, plusBtn, minusBtn})
         button->SetEnabled(isSelected);
+}
+
+int InventoryView::SalePrice() const
+{
+    using Limits = std::numeric_limits<int>;
+    const std::int64_t price = std::int64_t{amtValue} * invenController.GetPrice(selectedItemUid);
+    return static_cast<int>(std::clamp<std::int64_t>(price, Limits::min(), Limits::max()));
 }
 
 void InventoryView::StepAmount(int step)
@@ -142,7 +152,7 @@ void InventoryView::OnButtonSell()
     if (!stack)
         return;
     if (auto* question = Create<SellItemPopUp>(SellItemPopUp::Path))
-        question->SetInfo(*stack, invenController.GetPrice(stack->Uid) * amtValue, Bind(&InventoryView::OnSellItem));
+        question->SetInfo(*stack, SalePrice(), Bind(&InventoryView::OnSellItem));
 }
 
 void InventoryView::OnSellItem()

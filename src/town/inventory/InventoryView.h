@@ -33,6 +33,8 @@ private:
     void MakeCraftItems(int itemId);
     void refreshUI();
     void ShowSale();
+    // What the chosen amount of the selected stack sells for, or the most that an int holds.
+    int SalePrice() const;
 
     void OnButtonMinus() { StepAmount(-1); }
     void OnButtonPlus() { StepAmount(1); }

@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 #include "gamestate/dungeon/DungeonController.h"
+#include "gamestate/inventory/InventoryController.h"
 #include "gamestate/quests/QuestController.h"
 #include "run/monsters/MonsterMove.h"
 #include "tests/game/support/DamagedContentTest.h"
@@ -114,6 +115,30 @@ TEST_F(DamagedTables, AStageRewardWithoutItsItemIsShownAsNothingBehindTheDataAle
     const RewardSlotUIData shown = DungeonController().GetDungeonReward(20001);
     EXPECT_THAT(shown.RewardList, testing::IsEmpty());
     ExpectDataAlert("tb_itemlist");
+}
+
+TEST_F(DamagedTables, AHeldCurrencyThatTheItemTableCallsAMaterialBringsUpTheDataAlert)
+{
+    // As a material, the last ticket would go with the free gift box, and the town reads it every second.
+    published.Set("tb_itemlist", TypeCurrency::GiftBoxTicket, "eCategory", "Material");
+    Launch({.player = "midgame", .publishedContent = published.Folder()});
+    Tap("UpdatePopUpView.confirmBtn");
+    pilot->Until("CommonAlertPopUp.closeButton");
+    ExpectDataAlert("tb_itemlist");
+}
+
+TEST_F(DamagedTables, ThePriceOfSeveralOfAnItemIsShownAtMostAsLargeAsAnIntHolds)
+{
+    // The first stack of the inventory, whose price is right at the limit.
+    published.Set("tb_itemlist", 1101, "iSellPrice", "2147483647");
+    Arrive("midgame");
+    Do(R"(tap TownMainView.btnInventory
+          until InventoryView.plusBtn
+          tap InventoryView.plusBtn
+          expect InventoryView.itemAmt 2
+          expect InventoryView.totalPrice 2147483647)");
+    EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "InventoryView"));
+    EXPECT_FALSE(HasQuit());
 }
 
 } // namespace
