@@ -114,6 +114,15 @@ TEST_F(TableChecks, MistakesAreNamedByFileAndLine)
         {"stageinfo", "20016", "dungeonNum", "6", "dungeon numbers must count up from 1 without a gap", "stageinfo",
          "20016", "20020"},
         {"stageinfo", "20021", "dungeonNum", "6", "the world map shows 5 dungeons", "stageinfo", "20021", "20025"},
+        {"itemlist", "301", "eCategory", "Material", "this item is money, so its eCategory must be Currency"},
+        {"itemlist", "1101", "eCategory", "All", "eCategory must be one kind of item"},
+        {"itemlist", "1101", "iBundle", "0", "iBundle must be at least 1"},
+        {"inventory", "6", "invenLevel", "7", "inventory levels must count up from 1"},
+        {"inventory", "2", "slotCount", "0", "slotCount must be at least 1"},
+        {"forgeinfo", "3", "iForgeLevel", "4", "forge levels must count up from 1"},
+        {"crafttable", "1", "iRewItemType", "101", "the forge has no tab for item 101"},
+        {"rewardtable", "3", "poss1", "0", "no entry has a chance"},
+        {"dailyreward", "7", "day", "8", "the days must be 1 to 7"},
 
         // A stage whose key this very quest pays, and a craft two deep from a later dungeon.
         {"mainquest", "8", "id1", "20006", "request 1 cannot be met with the stages up to 20005"},

@@ -1,7 +1,9 @@
 #include "tools/content/checks/TableCheck.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -17,6 +19,32 @@ constexpr int FirstArtifact = 30001;
 // The tomb's three doors.
 constexpr int EasyTomb = 101;
 constexpr int HardTomb = 103;
+// The items that the inventory counts as money, whatever their number.
+constexpr int Currencies[] = {101, 102, 103, 104, 105, 201, 301, 302};
+// The daily reward's popup has a slot for each day of the cycle.
+constexpr int DaysShown = 7;
+
+// Whether the forge has a tab for things of this kind.
+bool IsForged(ItemCategoryType category)
+{
+    using enum ItemCategoryType;
+    return category == Material || category == Weapon || category == Armor || category == Accessory;
+}
+
+// The kinds of item that a held record can be made of.
+bool IsKind(ItemCategoryType category)
+{
+    return IsForged(category) || category == ItemCategoryType::Currency || category == ItemCategoryType::Potion;
+}
+
+// Numbered rows that go 1, 2, 3 and so on.
+template <class Row>
+void CheckCountsFromOne(const TableCheck& check, int Row::*number, std::string_view what)
+{
+    int expected = 1;
+    for (const Row& row : check.Rows<Row>())
+        check.Require(row.*number == expected++, row, "{} must count up from 1", what);
+}
 
 void CheckStages(const TableCheck& check)
 {
@@ -152,15 +180,17 @@ void CheckMainQuests(const TableCheck& check)
     }
 }
 
-// A draw adds its weights up in an int.
+// A draw adds its weights up in an int, and pays the entry that it draws.
 void CheckRewards(const TableCheck& check)
 {
     for (const RewardTableInfo& reward : check.Rows<RewardTableInfo>()) {
         std::int64_t sum = 0;
         for (const ItemPossInfo& entry : reward.arrayItemInfo) {
             check.Require(entry.poss >= 0, reward, "weight {} is below 0", entry.poss);
+            check.Require(entry.idNum == 0 || entry.count >= 1, reward, "an entry's count must be at least 1");
             sum += std::max(entry.poss, 0);
         }
+        check.Require(sum > 0, reward, "no entry has a chance");
         check.Require(sum <= std::numeric_limits<int>::max(), reward, "the weights add up to {}, past an int", sum);
     }
 }
@@ -189,13 +219,51 @@ void CheckSideQuests(const TableCheck& check)
     }
 }
 
+void CheckItems(const TableCheck& check)
+{
+    for (const ItemTableInfo& item : check.Rows<ItemTableInfo>()) {
+        const bool isCurrency = std::ranges::find(Currencies, item.IDNum) != std::end(Currencies);
+        check.Require(IsKind(item.eCategory), item, "eCategory must be one kind of item");
+        const bool isMarked = item.eCategory == ItemCategoryType::Currency;
+        check.Require(!isCurrency || isMarked, item, "this item is money, so its eCategory must be Currency");
+        check.Require(isCurrency || !isMarked, item, "only the items {} are money", fmt::join(Currencies, ", "));
+        check.Require(item.iBundle >= 1, item, "iBundle must be at least 1");
+        check.Require(item.iSellPrice >= 0, item, "iSellPrice must not be negative");
+    }
+}
+
+void CheckRecipes(const TableCheck& check)
+{
+    for (const CraftTableInfo& recipe : check.Rows<CraftTableInfo>()) {
+        if (const ItemTableInfo* product = check.Table<ItemTableInfo>().GetInfo(recipe.iRewItemType))
+            check.Require(IsForged(product->eCategory), recipe, "the forge has no tab for item {}", product->IDNum);
+        for (const ItemInfo& material : recipe.item)
+            check.Require(material.idNum == 0 || material.count >= 1, recipe, "a material's count must be at least 1");
+        check.Require(recipe.iGoldFee >= 0, recipe, "iGoldFee must not be negative");
+    }
+    CheckCountsFromOne(check, &ForgeUpgradeCostTableInfo::iForgeLevel, "forge levels");
+}
+
+// The popup shows the count of each day in its slot and marks the days up to today.
+void CheckDailyRewards(const TableCheck& check)
+{
+    const std::vector<DailyRewardTableInfo>& days = check.Rows<DailyRewardTableInfo>();
+    for (int index = 0; index < std::ssize(days); ++index)
+        check.Require(days[index].day == index + 1 && index < DaysShown, days[index], "the days must be 1 to {}",
+                      DaysShown);
+    if (!days.empty())
+        check.Require(std::ssize(days) >= DaysShown, days.back(), "the days must be 1 to {}", DaysShown);
+}
+
 void CheckInventory(const TableCheck& check)
 {
+    CheckCountsFromOne(check, &InventoryTableInfo::invenLevel, "inventory levels");
     for (const InventoryTableInfo& level : check.Rows<InventoryTableInfo>()) {
         const bool isLast = &level == &check.Rows<InventoryTableInfo>().back();
         const bool goldAlone =
             level.items[0].idNum == Gold && std::ranges::count_if(level.items, &ItemInfo::idNum) == 1;
         check.Require(isLast || goldAlone, level, "an upgrade must cost gold alone");
+        check.Require(level.slotCount >= 1, level, "slotCount must be at least 1");
     }
 }
 
@@ -211,6 +279,9 @@ void CheckAssumptions(const TableCheck& check)
     CheckRewards(check);
     CheckSideQuests(check);
     CheckInventory(check);
+    CheckItems(check);
+    CheckRecipes(check);
+    CheckDailyRewards(check);
 }
 
 } // namespace content
