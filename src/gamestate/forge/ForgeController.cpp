@@ -40,8 +40,9 @@ std::optional<CraftItemUIData> ForgeController::GetCraftItemUIData(int itemId) c
 
 std::vector<ItemBaseUIData> ForgeController::GetPossibleCraftItem(int materialID) const
 {
-    return MapToList(CraftTableLoader::Instance().Select(materialID),
-                     [](const CraftTableInfo* recipe) { return ItemBaseUIData(recipe->iRewItemType, 1); });
+    return MapToList(CraftTableLoader::Instance().Select(materialID), [](const CraftTableInfo* recipe) {
+        return ItemBaseUIData(RowOf<ItemTableLoader>(recipe->iRewItemType), 1);
+    });
 }
 
 std::string ForgeController::GetResName(int id) const

@@ -1,5 +1,6 @@
 #include "gamestate/inventory/InventoryController.h"
 
+#include "engine/core/Format.h"
 #include "gamestate/common/Lookup.h"
 #include "serverlink/NetTask.h"
 
@@ -52,7 +53,7 @@ std::vector<ItemBaseUIData> InventoryController::GetUpgradeMaterialList() const
     std::vector<ItemBaseUIData> materials;
     for (const ItemInfo& entry : RowOf<InventoryTableLoader>(Level()).items)
         if (entry.idNum != 0)
-            materials.emplace_back(entry.idNum, entry.count);
+            materials.emplace_back(RowOf<ItemTableLoader>(entry.idNum), entry.count);
     return materials;
 }
 
@@ -76,6 +77,11 @@ MVError InventoryController::UpgradePossible() const
 {
     if (Level() >= GetMaxLevel())
         return MVError::MaxLevel;
+    // The levels count up from 1, so the row count is the highest level and each level below it has a next.
+    if (!InventoryTableLoader::Instance().GetInfo(Level() + 1)) {
+        ReportDamagedTable(InventoryTableInfo::File, Format("there is no level {0} after {1}", Level() + 1, Level()));
+        return MVError::MaxLevel;
+    }
     return Inventory().IsEnough(RowOf<InventoryTableLoader>(Level()).items) ? MVError::Success : MVError::NotEnoughItem;
 }
 
