@@ -47,17 +47,13 @@ void PublishedTables::Edit(std::string_view table, const std::function<std::stri
 void PublishedTables::Without(std::string_view table, std::initializer_list<int> keys)
 {
     Edit(table, [&](std::string_view text) {
-        std::string kept;
-        std::ptrdiff_t dropped = 0;
-        for (const std::string_view line : Split(text, "\n")) {
-            const bool isGone = std::ranges::any_of(keys, [&](int each) { return line.starts_with(KeyCell(each)); });
-            dropped += isGone;
-            if (!isGone && !line.empty())
-                kept.append(line).append("\n");
-        }
-        if (dropped != std::ssize(keys))
+        std::vector<std::string_view> kept;
+        for (const std::string_view line : Split(text, "\n"))
+            if (std::ranges::none_of(keys, [&](int each) { return line.starts_with(KeyCell(each)); }))
+                kept.push_back(line);
+        if (std::ssize(Split(text, "\n")) - std::ssize(kept) != std::ssize(keys))
             throw std::invalid_argument(fmt::format("{} lacks some of the rows {}", table, fmt::join(keys, ", ")));
-        return kept;
+        return fmt::to_string(fmt::join(kept, "\n"));
     });
 }
 
@@ -71,32 +67,24 @@ void PublishedTables::Set(std::string_view table, int key, std::string_view colu
         throw std::invalid_argument(fmt::format("{} has no column {}", table, column));
 
     Edit(table, [&](std::string_view text) {
-        std::string changed;
+        std::vector<std::string> lines;
         bool found = false;
         for (const std::string_view line : Split(text, "\n")) {
-            if (line.empty())
+            lines.emplace_back(line);
+            if (!line.starts_with(KeyCell(key)))
                 continue;
-            if (!line.starts_with(KeyCell(key))) {
-                changed.append(line).append("\n");
-                continue;
-            }
             std::vector<std::string_view> cells = Split(line, ",");
             cells.at(at - header.begin()) = value;
-            changed.append(fmt::format("{}\n", fmt::join(cells, ",")));
+            lines.back() = fmt::to_string(fmt::join(cells, ","));
             found = true;
         }
         if (!found)
             throw std::invalid_argument(fmt::format("{} has no row {}", table, key));
-        return changed;
+        return fmt::to_string(fmt::join(lines, "\n"));
     });
 }
 
 void PublishedTables::Append(std::string_view table, std::string_view row)
 {
-    Edit(table, [&](std::string_view text) {
-        std::string grown(text);
-        if (!grown.empty() && !grown.ends_with('\n'))
-            grown += '\n';
-        return grown.append(row).append("\n");
-    });
+    Edit(table, [&](std::string_view text) { return fmt::format("{}\n{}", text, row); });
 }

@@ -2,7 +2,8 @@
 
 // The game's own content as the stand-in's content server publishes it, with tables changed and sealed again by hand,
 // past the content tool's checks. Each change raises the manifest's version, so that a player who has the game's own
-// content fetches the changed table at the next start. The game server still goes by the game's own tables.
+// content fetches the changed table at the next start. The game server still goes by the game's own tables. Like the
+// content tool, they leave no line break after the last row, which the game would read as an empty row of key 0.
 
 #include "engine/platform/Files.h"
 
