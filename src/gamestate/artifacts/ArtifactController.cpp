@@ -7,6 +7,8 @@
 #include "gamestate/merchant/CharController.h"
 #include "serverlink/NetTask.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 using namespace MV::Table;
@@ -178,10 +180,18 @@ void ArtifactController::OnLevelUpSuccess(const UpgradeArtifactResPacket& answer
 
 ArtifactController::Totals ArtifactController::GetArtifactValue() const
 {
+    static_assert(std::tuple_size_v<Totals> == std::tuple_size_v<decltype(ArtifactLvUpTableInfo::stat)>);
     Totals totals{};
-    for (const ArtifactData& artifact : GetArtifactDic())
-        if (artifact.IsEquip(GetArtifactEquipType()))
-            totals.at(artifact.Function() - 1) += artifact.Stat();
+    for (const ArtifactData& artifact : GetArtifactDic()) {
+        if (!artifact.IsEquip(GetArtifactEquipType()))
+            continue;
+        if (const std::optional<std::size_t> index = artifact.StatIndex())
+            totals[*index] += artifact.Stat();
+        else
+            ReportDamagedTable(ArtifactTableInfo::File,
+                               fmt::format("artifact {} has the function {}, for which {} has no stat",
+                                           artifact.IdNum(), artifact.Function(), ArtifactLvUpTableInfo::File));
+    }
     return totals;
 }
 

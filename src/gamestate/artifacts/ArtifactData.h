@@ -6,6 +6,8 @@
 #include "serverlink/packets/NetData.h"
 
 #include <iterator>
+#include <optional>
+#include <tuple>
 
 // An artifact with the player's progress on it, and a slot that may hold one. The ArtifactManager owns both.
 
@@ -44,11 +46,20 @@ public:
     // Takes the level and the pieces from the login answer, and leaves the artifact unequipped.
     void SetNetData(const ArtifactNetData& data);
 
-    // What the artifact's function gives in one row of the level table; nothing for a function that the row lacks, as
-    // that of the empty record standing in for a missing artifact.
+    // Where the artifact's function takes its value in a row of the level table, and its bonus in the totals; none for
+    // a function that the rows lack, as that of the empty record standing in for a missing artifact.
+    std::optional<std::size_t> StatIndex() const
+    {
+        constexpr int Stats = std::tuple_size_v<decltype(MV::Table::ArtifactLvUpTableInfo::stat)>;
+        if (function < 1 || function > Stats)
+            return std::nullopt;
+        return static_cast<std::size_t>(function - 1);
+    }
+    // What the artifact's function gives in one row of the level table; nothing for a function that the row lacks.
     float StatIn(const MV::Table::ArtifactLvUpTableInfo& row) const
     {
-        return function >= 1 && function <= std::ssize(row.stat) ? row.stat[function - 1] : 0;
+        const std::optional<std::size_t> index = StatIndex();
+        return index ? row.stat[*index] : 0;
     }
 
     FIELDS(level, idNum, function, lvupCount, stat, name, resName, effect, effectScript, isAcquired, isEquip,

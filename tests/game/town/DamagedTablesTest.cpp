@@ -1,4 +1,5 @@
 #include "engine/scene/World.h"
+#include "gamestate/artifacts/ArtifactController.h"
 #include "gamestate/dungeon/DungeonController.h"
 #include "gamestate/inventory/InventoryController.h"
 #include "gamestate/quests/QuestController.h"
@@ -139,6 +140,19 @@ TEST_F(DamagedTables, ThePriceOfSeveralOfAnItemIsShownAtMostAsLargeAsAnIntHolds)
           expect InventoryView.totalPrice 2147483647)");
     EXPECT_THAT(pilot->Popups(), ElementsAre("TownMainView", "InventoryView"));
     EXPECT_FALSE(HasQuit());
+}
+
+TEST_F(DamagedTables, AnArtifactWithAFunctionThatHasNoStatIsEquippedBehindTheDataAlert)
+{
+    published.Set("tb_artifactlist", 30001, "iFuction", "99999");
+    Arrive("midgame");
+    Tap("TownMainView.btnPlyerInfo");
+    Tap("CharInfoView.artifactButton[0]");
+    Tap("ArtifactInvenSlot[0]");
+    Tap("ArtifactInventoryView.equipBtn");
+    pilot->Until("CommonAlertPopUp.closeButton");
+    EXPECT_EQ(ArtifactController().GetArtifactValue(), ArtifactController::Totals{});
+    ExpectDataAlert("tb_artifactlist");
 }
 
 } // namespace
