@@ -5,6 +5,9 @@
 #include "engine/scene/DefineComponent.h"
 #include "foundation/bases/PersistentInstance.h"
 #include "foundation/config/ClientSettings.h"
+#include "foundation/resources/DataFault.h"
+
+#include <utility>
 
 DEFINE_COMPONENT(ConfigManager, optionType, corvVIDInEditor, InGameLoadMode)
 
@@ -33,7 +36,16 @@ const std::string& ConfigManager::DeviceModel()
 
 const MV::Table::SysCommonTableInfo* ConfigManager::Option() const
 {
-    return MV::Table::SysCommonTableLoader::Instance().GetInfo(optionType);
+    using MV::Table::SysCommonTableInfo;
+    if (const SysCommonTableInfo* row = MV::Table::SysCommonTableLoader::Instance().GetInfo(optionType))
+        return row;
+    // Looked up every frame, so reported once.
+    static const PerApplication<bool> reported;
+    if (!std::exchange(*reported, true))
+        DataFault::Report(SysCommonTableInfo::File,
+                          Format("there is no row {0}, which holds the system constants", optionType));
+    static const PerApplication<SysCommonTableInfo> blank;
+    return &*blank;
 }
 
 void ConfigManager::OnCreate()

@@ -31,7 +31,8 @@ public:
     static std::string OSVersion();
     static const std::string& DeviceModel();
 
-    // The system constants; null only when their table is unusable.
+    // The system constants; never null. Without their row the content is damaged: the row is reported, and a blank one
+    // stands in until the alert ends the game.
     const MV::Table::SysCommonTableInfo* Option() const;
 
     // The SDK account of the player who has logged in: its number, and its id or profile name.

@@ -69,7 +69,7 @@ void SubQuestData::GiveUp(int secondsAgo)
 {
     state = SubQuestState::GivenUp;
     lastRenewSeconds =
-        CappedDifference(NextRealSecond() + ConfigManager::Instance().Option()->refreshQuestSec, secondsAgo);
+        CappedDifference(CappedSum(NextRealSecond(), ConfigManager::Instance().Option()->refreshQuestSec), secondsAgo);
 }
 
 void SubQuestData::Resume(std::span<const SubQuestMemberNetData> members)

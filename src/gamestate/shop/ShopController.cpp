@@ -115,6 +115,17 @@ bool ShopController::CanOpenGiftBox(bool isFree) const
                   : inventory.IsEnough(option.giftBoxCurrencyType, option.giftBoxCurrencyAmount);
 }
 
+std::unique_ptr<ItemData> ShopController::GiftBoxPrice() const
+{
+    // A blank set of constants names no item, and has been reported already.
+    const SysCommonTableInfo& option = *ConfigManager::Instance().Option();
+    std::unique_ptr<ItemData> price;
+    if (option.giftBoxCurrencyType != 0)
+        price = ItemFactory::Create(RowOf<ItemTableLoader>(option.giftBoxCurrencyType), option.giftBoxCurrencyAmount,
+                                    option.giftBoxCurrencyType);
+    return price ? std::move(price) : std::make_unique<EmptyItemData>();
+}
+
 void ShopController::PurchaseGiftBox(bool isFree, GiftCallback onComplete)
 {
     if (!CanOpenGiftBox(isFree)) {

@@ -31,6 +31,8 @@ public:
 
     // Whether the player holds a ticket, or the price.
     bool CanOpenGiftBox(bool isFree) const;
+    // What the gift box costs when no free one is due; an empty item when the system constants name no item.
+    std::unique_ptr<ItemData> GiftBoxPrice() const;
     void PurchaseGiftBox(bool isFree, GiftCallback onComplete);
 
     bool IsFreeTicket() const { return Shop().IsFreeTicket; }

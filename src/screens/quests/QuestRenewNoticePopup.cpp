@@ -1,5 +1,6 @@
 #include "screens/quests/QuestRenewNoticePopup.h"
 
+#include "engine/core/Capped.h"
 #include "engine/core/Time.h"
 #include "engine/scene/DefineComponent.h"
 #include "engine/ui/Label.h"
@@ -16,7 +17,7 @@ void QuestRenewNoticePopup::SetTextLabel(int seconds)
 Routine QuestRenewNoticePopup::TimeRoutine()
 {
     int remaining = ConfigManager::Instance().Option()->refreshQuestSec;
-    const int deadline = static_cast<int>(Time::Real()) + remaining;
+    const int deadline = CappedSum(static_cast<int>(Time::Real()), remaining);
     while (remaining > 0) {
         // The deadline may have passed while the game was in the background.
         remaining = std::max(0, deadline - static_cast<int>(Time::Real()));

@@ -5,8 +5,11 @@
 #include "engine/scene/World.h"
 #include "foundation/config/ConfigManager.h"
 #include "foundation/resources/MVResource.h"
+#include "gamestate/common/Lookup.h"
 #include "gamestate/inventory/InventoryController.h"
 #include "gamestate/merchant/CharController.h"
+
+#include <fmt/format.h>
 
 #include <cmath>
 
@@ -14,6 +17,7 @@ struct EnergyBattery::Kind {
     std::string_view routineName;
     bool (*isFull)();
     int (*period)();
+    std::string_view periodColumn;
 
     void (CharController::*grantOverdue)(int count) const;
     void (CharController::*grant)() const;
@@ -29,6 +33,7 @@ const EnergyBattery::Kind EnergyBattery::Potion{
     .routineName = "EnergyRoutine",
     .isFull = [] { return InventoryController().Energy().Count() >= CharController().Potion(); },
     .period = [] { return ConfigManager::Instance().Option()->potionRecoverySec; },
+    .periodColumn = "potionRecoverySec",
     .grantOverdue = &CharController::IncreasePotion,
     .grant = &CharController::IncreaseEnergy,
     .stop = &CharController::SetEnergyChargeSeconds,
@@ -41,6 +46,7 @@ const EnergyBattery::Kind EnergyBattery::Ticket{
     .routineName = "TicketRoutine",
     .isFull = [] { return InventoryController().Ticket().Count() >= ConfigManager::Instance().Option()->maxTicket; },
     .period = [] { return ConfigManager::Instance().Option()->ticketRecoverySec; },
+    .periodColumn = "ticketRecoverySec",
     .grantOverdue = &CharController::IncreaseTicket,
     .grant = &CharController::IncreaseTicketEnergy,
     .stop = &CharController::SetTicketChargeSeconds,
@@ -92,6 +98,12 @@ Routine EnergyBattery::Refill(const Kind* kind, Countdown* countdown)
 {
     CharManager& merchant = CharManager::Instance();
     while (!kind->isFull()) {
+        // Without a period of its own, a unit would fall due at once, over and over; the countdown stops instead.
+        if (const int period = kind->period(); period <= 0) {
+            ReportDamagedTable(MV::Table::SysCommonTableInfo::File,
+                               fmt::format("{} is {}, and must be a number of seconds", kind->periodColumn, period));
+            break;
+        }
         double nextTime = merchant.*kind->isSceneChange ? CatchUp(*kind) : merchant.*kind->nextChargeSeconds;
         if (kind->isFull())
             break;

@@ -172,8 +172,6 @@ void TownMainView::OnGiftBoxResult(const std::shared_ptr<const ItemData>& won)
         StopAllRoutines();
         StartRoutine(GifBoxTimer(nextFreeBox));
     } else {
-        const auto& constants = *ConfigManager::Instance().Option();
-        const auto price = ItemFactory::Create(constants.giftBoxCurrencyType, constants.giftBoxCurrencyAmount);
-        popup->SetUI(*price, nextFreeBox, Bind(&TownMainView::OnChangeCurrency));
+        popup->SetUI(*ShopController().GiftBoxPrice(), nextFreeBox, Bind(&TownMainView::OnChangeCurrency));
     }
 }

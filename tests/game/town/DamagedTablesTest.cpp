@@ -155,4 +155,13 @@ TEST_F(DamagedTables, AnArtifactWithAFunctionThatHasNoStatIsEquippedBehindTheDat
     ExpectDataAlert("tb_artifactlist");
 }
 
+TEST_F(DamagedTables, WithoutTheSystemConstantsTheTownShowsBlanksBehindTheDataAlert)
+{
+    published.Without("tb_syscommon", {3});
+    Arrive("midgame");
+    pilot->Until("CommonAlertPopUp.closeButton");
+    EXPECT_THAT(pilot->Text("CurrencyView.tombticketLabel"), testing::EndsWith("/0"));
+    ExpectDataAlert("tb_syscommon");
+}
+
 } // namespace
