@@ -8,6 +8,7 @@
 
 namespace {
 
+// The error names the blamed row's line, or the whole table when that row is empty.
 struct Mistake {
     std::string table, row, column, value;
     std::string error;
@@ -123,6 +124,13 @@ TEST_F(TableChecks, MistakesAreNamedByFileAndLine)
         {"crafttable", "1", "iRewItemType", "101", "the forge has no tab for item 101"},
         {"rewardtable", "3", "poss1", "0", "no entry has a chance"},
         {"dailyreward", "7", "day", "8", "the days must be 1 to 7"},
+        {"artifactlist", "30009", "iFuction", "10",
+         "function 10 is outside the 9 stats that tb_artifactlvupinfo gives"},
+        {"artifactlvupinfo", "2", "level", "12", "levels must count up from 1"},
+        {"artifactlvupinfo", "10", "needGold", "6000", "the last level must cost no gold"},
+        {"charlevel", "15", "spdLvUpAmt", "100", "the last level must cost no gold"},
+        {"syscommon", "3", "option", "4", "there is no row 3, which holds the system constants", "syscommon", ""},
+        {"syscommon", "3", "ticketRecoverySec", "0", "ticketRecoverySec must be 1 second or more"},
 
         // A stage whose key this very quest pays, and a craft two deep from a later dungeon.
         {"mainquest", "8", "id1", "20006", "request 1 cannot be met with the stages up to 20005"},
@@ -134,8 +142,11 @@ TEST_F(TableChecks, MistakesAreNamedByFileAndLine)
         {"subquestmember", "11", "item", "1103", "item 1103 cannot be had from the stages up to 20002"},
         {"crafttable", "25", "item1", "5005", "item 5005 cannot be had"}};
     for (const Mistake& mistake : mistakes) {
-        const std::string error = fmt::format("{}:{}: {}", FileOf(mistake.blamedTable),
-                                              RowOf(mistake.blamedTable, mistake.blamedRow).number, mistake.error);
+        const std::string place = mistake.blamedRow.empty()
+                                      ? FileOf(mistake.blamedTable)
+                                      : fmt::format("{}:{}", FileOf(mistake.blamedTable),
+                                                    RowOf(mistake.blamedTable, mistake.blamedRow).number);
+        const std::string error = fmt::format("{}: {}", place, mistake.error);
         EXPECT_PRED_FORMAT2(testing::IsSubstring, error, ErrorsWith(mistake));
     }
 }

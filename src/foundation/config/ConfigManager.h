@@ -46,5 +46,5 @@ public:
 
 private:
     // The key of the set of system constants in use.
-    int optionType = 3;
+    int optionType = MV::Table::SysCommonTableInfo::InUse;
 };

@@ -48,6 +48,8 @@ class DailyRewardTableLoader : public TableLoader<DailyRewardTableLoader, DailyR
 // One set of system constants; ConfigManager::Option() is the set in use.
 struct SysCommonTableInfo : TableInfo {
     static constexpr std::string_view File = "Script/tb_syscommon";
+    // The key of the set that the game uses.
+    static constexpr int InUse = 3;
 
     int option = 0;
     int initialUserGold = 0;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace content {
 
@@ -95,12 +98,41 @@ void CheckDungeons(const TableCheck& check)
 
 void CheckArtifacts(const TableCheck& check)
 {
+    constexpr int Stats = std::tuple_size_v<decltype(ArtifactLvUpTableInfo::stat)>;
     int index = 0;
     for (const ArtifactTableInfo& artifact : check.Rows<ArtifactTableInfo>()) {
         check.Require(artifact.IDNum == FirstArtifact + index && artifact.iFuction == index + 1, artifact,
                       "this row must be artifact {} with function {}", FirstArtifact + index, index + 1);
+        check.Require(artifact.iFuction >= 1 && artifact.iFuction <= Stats, artifact,
+                      "function {} is outside the {} stats that tb_artifactlvupinfo gives", artifact.iFuction, Stats);
         ++index;
     }
+}
+
+// A level's row is found by its number and the next level's as the row after it; the last costs nothing, since no
+// level follows it.
+template <class Row>
+void CheckLevels(const TableCheck& check, std::initializer_list<int Row::*> costs)
+{
+    const std::vector<Row>& levels = check.Rows<Row>();
+    check.RequireOfTable<Row>(!levels.empty(), "there is no level 1");
+    CheckCountsFromOne(check, &Row::level, "levels");
+    if (!levels.empty())
+        check.Require(std::ranges::all_of(costs, [&](int Row::*cost) { return levels.back().*cost == 0; }),
+                      levels.back(), "the last level must cost no gold");
+}
+
+void CheckSystemConstants(const TableCheck& check)
+{
+    const SysCommonTableInfo* constants = check.Table<SysCommonTableInfo>().GetInfo(SysCommonTableInfo::InUse);
+    check.RequireOfTable<SysCommonTableInfo>(
+        constants != nullptr, "there is no row {}, which holds the system constants", SysCommonTableInfo::InUse);
+    if (!constants)
+        return;
+    // Each is the length of a countdown that grants one potion or ticket.
+    for (const auto& [column, seconds] : {std::pair{"potionRecoverySec", constants->potionRecoverySec},
+                                          std::pair{"ticketRecoverySec", constants->ticketRecoverySec}})
+        check.Require(seconds > 0, *constants, "{} must be 1 second or more", column);
 }
 
 // The map lists a difficulty's floors in the table's order and finds the player's row of ten by the floor's number; a
@@ -274,6 +306,10 @@ void CheckAssumptions(const TableCheck& check)
     CheckStages(check);
     CheckDungeons(check);
     CheckArtifacts(check);
+    CheckLevels<ArtifactLvUpTableInfo>(check, {&ArtifactLvUpTableInfo::needGold});
+    CheckLevels<CharLevelTableInfo>(check, {&CharLevelTableInfo::hpLvUpAmt, &CharLevelTableInfo::spdLvUpAmt,
+                                            &CharLevelTableInfo::saleBonusLvUpAmt, &CharLevelTableInfo::potionLvUpAmt});
+    CheckSystemConstants(check);
     CheckTomb(check);
     CheckMainQuests(check);
     CheckRewards(check);

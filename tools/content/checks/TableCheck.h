@@ -36,18 +36,27 @@ public:
             build.Report(SourceError(Table<Row>().PlaceOf(row), fmt::format(problem, std::forward<Args>(args)...)));
     }
 
+    // Reports the problem against the whole table unless the rule holds, as for a row that it lacks.
+    template <class Row, class... Args>
+    void RequireOfTable(bool holds, fmt::format_string<Args...> problem, Args&&... args) const
+    {
+        if (!holds)
+            build.Report(SourceError(Table<Row>().Whole(), fmt::format(problem, std::forward<Args>(args)...)));
+    }
+
     Build& build;
 
 private:
     template <class... Row>
     using TablesOf = std::tuple<SourceTable<Row>...>;
     using Tables =
-        TablesOf<MV::Table::ArtifactTableInfo, MV::Table::CharLevelTableInfo, MV::Table::CraftTableInfo,
-                 MV::Table::DailyRewardTableInfo, MV::Table::ForgeUpgradeCostTableInfo, MV::Table::HeroIconTableInfo,
-                 MV::Table::InventoryTableInfo, MV::Table::ItemTableInfo, MV::Table::MainQuestTableInfo,
-                 MV::Table::RewardTableInfo, MV::Table::ShopGambleTableInfo, MV::Table::ShopPricePolicyTableInfo,
-                 MV::Table::StageInfoTableInfo, MV::Table::SubQuestGroupInfo, MV::Table::SubQuestMemberInfo,
-                 MV::Table::SubQuestSlotTableInfo, MV::Table::SysCommonTableInfo, MV::Table::TombInfoTableInfo>;
+        TablesOf<MV::Table::ArtifactTableInfo, MV::Table::ArtifactLvUpTableInfo, MV::Table::CharLevelTableInfo,
+                 MV::Table::CraftTableInfo, MV::Table::DailyRewardTableInfo, MV::Table::ForgeUpgradeCostTableInfo,
+                 MV::Table::HeroIconTableInfo, MV::Table::InventoryTableInfo, MV::Table::ItemTableInfo,
+                 MV::Table::MainQuestTableInfo, MV::Table::RewardTableInfo, MV::Table::ShopGambleTableInfo,
+                 MV::Table::ShopPricePolicyTableInfo, MV::Table::StageInfoTableInfo, MV::Table::SubQuestGroupInfo,
+                 MV::Table::SubQuestMemberInfo, MV::Table::SubQuestSlotTableInfo, MV::Table::SysCommonTableInfo,
+                 MV::Table::TombInfoTableInfo>;
 
     template <class... Each>
     static Tables Read(const Build& from, std::type_identity<std::tuple<Each...>>)

@@ -14,6 +14,7 @@ public:
 
     const std::string& Text() const { return text; }
     Location PlaceOf(std::size_t rowIndex) const { return {path, lines.at(rowIndex).number}; }
+    Location Whole() const { return {path, 0}; }
 
     // Reads the text as the game will. A bad cell is thrown as a SourceError.
     template <class Parser>
@@ -42,6 +43,7 @@ public:
     {}
 
     Location PlaceOf(const Row& row) const { return source.PlaceOf(&row - this->ToList().data()); }
+    Location Whole() const { return source.Whole(); }
 
 private:
     using Rows = MV::Table::KeyedRows<Row>;
