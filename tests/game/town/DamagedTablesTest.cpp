@@ -164,4 +164,17 @@ TEST_F(DamagedTables, WithoutTheSystemConstantsTheTownShowsBlanksBehindTheDataAl
     ExpectDataAlert("tb_syscommon");
 }
 
+TEST_F(DamagedTables, AGiftBoxPriceInNoItemIsShownBlankBehindTheDataAlert)
+{
+    published.Set("tb_syscommon", 3, "giftBoxCurrencyType", "9999");
+    Arrive("midgame");
+    Do(R"(tap TownMainView.btnGiftBox
+          until GiftBoxPopup.buttonConfirm
+          tap GiftBoxPopup.buttonConfirm
+          tap TownMainView.btnGiftBox
+          until CommonAlertPopUp.closeButton)");
+    EXPECT_EQ(pilot->Text("GiftBoxPopup.labelCost"), "0");
+    ExpectDataAlert("tb_itemlist");
+}
+
 } // namespace
