@@ -177,4 +177,15 @@ TEST_F(DamagedTables, AGiftBoxPriceInNoItemIsShownBlankBehindTheDataAlert)
     ExpectDataAlert("tb_itemlist");
 }
 
+// A countdown of no length would grant a potion at every step, far past what the server grants.
+TEST_F(DamagedTables, APotionCountdownOfNoLengthStopsBehindTheDataAlert)
+{
+    published.Set("tb_syscommon", 3, "potionRecoverySec", "0");
+    Arrive(Json::Object({{"nickname", "Finder"}, {"clearedDungeons", 1}, {"holdings", Json::Object({{"103", 3}})}}));
+    pilot->Until("CommonAlertPopUp.closeButton");
+    EXPECT_EQ(pilot->Text("CurrencyView.energyLabel"), "3/20");
+    EXPECT_EQ(pilot->Text("CurrencyView.energyTimeLabel"), "00:00");
+    ExpectDataAlert("tb_syscommon");
+}
+
 } // namespace
