@@ -45,8 +45,11 @@ template <class Row>
 void CheckCountsFromOne(const TableCheck& check, int Row::*number, std::string_view what)
 {
     int expected = 1;
-    for (const Row& row : check.Rows<Row>())
-        check.Require(row.*number == expected++, row, "{} must count up from 1", what);
+    for (const Row& row : check.Rows<Row>()) {
+        check.Require(row.*number == expected, row, "{} must count up from 1, and this is {}, not {}", what,
+                      row.*number, expected);
+        ++expected;
+    }
 }
 
 void CheckStages(const TableCheck& check)
@@ -54,7 +57,9 @@ void CheckStages(const TableCheck& check)
     int id = FirstStage;
     bool tombOpen = false;
     for (const StageInfoTableInfo& stage : check.Rows<StageInfoTableInfo>()) {
-        check.Require(stage.idNum == id++, stage, "stage ids must count up from {}", FirstStage);
+        check.Require(stage.idNum == id, stage, "stage ids must count up from {}, and this is {}, not {}", FirstStage,
+                      stage.idNum, id);
+        ++id;
         check.Require(!tombOpen || stage.iTombModeOn == 1, stage, "iTombModeOn must stay 1 once the tomb has opened");
         tombOpen = tombOpen || stage.iTombModeOn == 1;
     }
@@ -82,17 +87,22 @@ void CheckDungeons(const TableCheck& check)
         const bool isNext = stage.dungeonNum == dungeon + 1;
         if (isNext || (stage.dungeonNum == dungeon && dungeon != 0)) {
             const int expected = isNext ? 1 : floor + 1;
-            check.Require(stage.floorNum == expected, stage,
-                          "the floors of dungeon {} must be 1 to its last once each, in order", stage.dungeonNum);
+            check.Require(
+                stage.floorNum == expected, stage,
+                "the floors of dungeon {} must be 1 to its last once each, in order: this is floor {}, not {}",
+                stage.dungeonNum, stage.floorNum, expected);
             // Past a floor that is missing or twice, so that the rest of the dungeon is not blamed for it.
             floor = std::max(expected, stage.floorNum);
         } else {
-            check.Require(false, stage, "dungeon numbers must count up from 1 without a gap");
+            check.Require(false, stage, "dungeon numbers must count up from 1 without a gap, and {} follows {}",
+                          stage.dungeonNum, dungeon);
             floor = stage.floorNum;
         }
         dungeon = stage.dungeonNum;
-        check.Require(stage.floorNum <= FloorsOnAPage, stage, "a page of the world map shows {} floors", FloorsOnAPage);
-        check.Require(stage.dungeonNum <= DungeonsOnTheMap, stage, "the world map shows {} dungeons", DungeonsOnTheMap);
+        check.Require(stage.floorNum <= FloorsOnAPage, stage, "a page of the world map shows {} floors, not floor {}",
+                      FloorsOnAPage, stage.floorNum);
+        check.Require(stage.dungeonNum <= DungeonsOnTheMap, stage, "the world map shows {} dungeons, not dungeon {}",
+                      DungeonsOnTheMap, stage.dungeonNum);
     }
 }
 
@@ -119,7 +129,7 @@ void CheckLevels(const TableCheck& check, std::initializer_list<int Row::*> cost
     CheckCountsFromOne(check, &Row::level, "levels");
     if (!levels.empty())
         check.Require(std::ranges::all_of(costs, [&](int Row::*cost) { return levels.back().*cost == 0; }),
-                      levels.back(), "the last level must cost no gold");
+                      levels.back(), "the last level must cost no gold, since none follows it");
 }
 
 void CheckSystemConstants(const TableCheck& check)
@@ -132,7 +142,7 @@ void CheckSystemConstants(const TableCheck& check)
     // Each is the length of a countdown that grants one potion or ticket.
     for (const auto& [column, seconds] : {std::pair{"potionRecoverySec", constants->potionRecoverySec},
                                           std::pair{"ticketRecoverySec", constants->ticketRecoverySec}})
-        check.Require(seconds > 0, *constants, "{} must be 1 second or more", column);
+        check.Require(seconds > 0, *constants, "{} must be 1 second or more, not {}", column, seconds);
 }
 
 // The map lists a difficulty's floors in the table's order and finds the player's row of ten by the floor's number; a
@@ -145,7 +155,7 @@ void CheckTomb(const TableCheck& check)
     std::int64_t difficulty = EasyTomb - 1;
     std::int64_t floorNum = 0;
     for (const TombInfoTableInfo& floor : floors) {
-        check.Require(floor.idNum > previous, floor, "tomb ids must ascend");
+        check.Require(floor.idNum > previous, floor, "tomb ids must ascend, and {} follows {}", floor.idNum, previous);
         previous = floor.idNum;
 
         const bool isNextFloor = floor.stageNum == difficulty && floor.floorNum == floorNum + 1;
@@ -154,17 +164,21 @@ void CheckTomb(const TableCheck& check)
         const std::string orNext =
             difficulty < HardTomb ? fmt::format(" or floor 1 of difficulty {}", difficulty + 1) : "";
         if (&floor == &floors.front())
-            check.Require(isNextDifficulty, floor, "the tomb must begin with floor 1 of difficulty {}", EasyTomb);
+            check.Require(isNextDifficulty, floor,
+                          "the tomb must begin with floor 1 of difficulty {}, not floor {} of {}", EasyTomb,
+                          floor.floorNum, floor.stageNum);
         else
-            check.Require(isNextFloor || isNextDifficulty, floor, "this row must be floor {} of difficulty {}{}",
-                          floorNum + 1, difficulty, orNext);
+            check.Require(isNextFloor || isNextDifficulty, floor,
+                          "this row must be floor {} of difficulty {}{}, not floor {} of {}", floorNum + 1, difficulty,
+                          orNext, floor.floorNum, floor.stageNum);
         difficulty = floor.stageNum;
         floorNum = floor.floorNum;
 
         // A monster's leg takes its length divided by its speed times the rate and 1.
-        check.Require(floor.fMonsterSPDRate > -1, floor, "fMonsterSPDRate must be above -1, or monsters cannot move");
-        check.Require(floor.iMonsterDmg >= 0, floor, "iMonsterDmg must not be below 0");
-        check.Require(floor.fBossSPD >= 0, floor, "fBossSPD must not be below 0");
+        check.Require(floor.fMonsterSPDRate > -1, floor,
+                      "fMonsterSPDRate must be above -1, or monsters cannot move, not {}", floor.fMonsterSPDRate);
+        check.Require(floor.iMonsterDmg >= 0, floor, "iMonsterDmg must not be below 0, as {} is", floor.iMonsterDmg);
+        check.Require(floor.fBossSPD >= 0, floor, "fBossSPD must not be below 0, as {} is", floor.fBossSPD);
     }
     if (!floors.empty())
         check.Require(difficulty == HardTomb, floors.back(),
@@ -195,7 +209,9 @@ void CheckMainQuests(const TableCheck& check)
     constexpr int LastKind = static_cast<int>(QuestType::TombStageClearedFirst);
     int order = 1;
     for (const MainQuestTableInfo& quest : check.Rows<MainQuestTableInfo>()) {
-        check.Require(quest.iOrder == order++, quest, "iOrder must count up from 1");
+        check.Require(quest.iOrder == order, quest, "iOrder must count up from 1, and this is {}, not {}", quest.iOrder,
+                      order);
+        ++order;
         int number = 0;
         for (const MainQuestInfo& request : quest.questRequest) {
             ++number;
@@ -203,7 +219,8 @@ void CheckMainQuests(const TableCheck& check)
             check.Require(kind >= 0 && kind <= LastKind, quest, "request {} is of kind {}, which there is not", number,
                           kind);
             const std::optional<int> target = TargetOf(request);
-            check.Require(!target || *target >= 1, quest, "request {} must ask for at least 1", number);
+            check.Require(!target || *target >= 1, quest, "request {} must ask for at least 1, not {}", number,
+                          target.value_or(0));
         }
         for (const int id : quest.questReward)
             if (const RewardTableInfo* reward = check.Table<RewardTableInfo>().GetInfo(id))
@@ -219,7 +236,8 @@ void CheckRewards(const TableCheck& check)
         std::int64_t sum = 0;
         for (const ItemPossInfo& entry : reward.arrayItemInfo) {
             check.Require(entry.poss >= 0, reward, "weight {} is below 0", entry.poss);
-            check.Require(entry.idNum == 0 || entry.count >= 1, reward, "an entry's count must be at least 1");
+            check.Require(entry.idNum == 0 || entry.count >= 1, reward, "an entry's count must be at least 1, not {}",
+                          entry.count);
             sum += std::max(entry.poss, 0);
         }
         check.Require(sum > 0, reward, "no entry has a chance");
@@ -234,19 +252,21 @@ void CheckSideQuests(const TableCheck& check)
     for (const SubQuestGroupInfo& chain : check.Rows<SubQuestGroupInfo>()) {
         const auto end = std::ranges::find(chain.subQuests, 0);
         check.Require(end != chain.subQuests.begin() && std::all_of(end, chain.subQuests.end(), std::logical_not()),
-                      chain, "a side quest needs a first step, and no step after a 0");
+                      chain, "a side quest needs a first step, and no step after a 0, not {}",
+                      fmt::join(chain.subQuests, ", "));
     }
     for (const SubQuestMemberInfo& step : check.Rows<SubQuestMemberInfo>())
         check.Require(step.requestItems.idNum == 0 || step.requestItems.count >= 1, step,
-                      "a step must ask for at least 1 of its item");
+                      "a step must ask for at least 1 of its item, not {}", step.requestItems.count);
 
     constexpr int MostSlots = 4;
     int slotNum = 1;
     int previous = std::numeric_limits<int>::min();
     for (const SubQuestSlotTableInfo& slot : check.Rows<SubQuestSlotTableInfo>()) {
         check.Require(slot.slotNum == slotNum++ && slot.slotNum <= MostSlots, slot,
-                      "slots must count up from 1 to at most {}", MostSlots);
-        check.Require(slot.stageNum > previous, slot, "slots must open at ascending stages");
+                      "slots must count up from 1 to at most {}, and this is {}", MostSlots, slot.slotNum);
+        check.Require(slot.stageNum > previous, slot, "slots must open at ascending stages, and {} follows {}",
+                      slot.stageNum, previous);
         previous = slot.stageNum;
     }
 }
@@ -255,12 +275,14 @@ void CheckItems(const TableCheck& check)
 {
     for (const ItemTableInfo& item : check.Rows<ItemTableInfo>()) {
         const bool isCurrency = std::ranges::find(Currencies, item.IDNum) != std::end(Currencies);
-        check.Require(IsKind(item.eCategory), item, "eCategory must be one kind of item");
+        check.Require(IsKind(item.eCategory), item, "eCategory must be one kind of item, not {}",
+                      EnumName(item.eCategory));
         const bool isMarked = item.eCategory == ItemCategoryType::Currency;
-        check.Require(!isCurrency || isMarked, item, "this item is money, so its eCategory must be Currency");
+        check.Require(!isCurrency || isMarked, item, "this item is money, so its eCategory must be Currency, not {}",
+                      EnumName(item.eCategory));
         check.Require(isCurrency || !isMarked, item, "only the items {} are money", fmt::join(Currencies, ", "));
-        check.Require(item.iBundle >= 1, item, "iBundle must be at least 1");
-        check.Require(item.iSellPrice >= 0, item, "iSellPrice must not be negative");
+        check.Require(item.iBundle >= 1, item, "iBundle must be at least 1, not {}", item.iBundle);
+        check.Require(item.iSellPrice >= 0, item, "iSellPrice must not be negative, as {} is", item.iSellPrice);
     }
 }
 
@@ -270,8 +292,9 @@ void CheckRecipes(const TableCheck& check)
         if (const ItemTableInfo* product = check.Table<ItemTableInfo>().GetInfo(recipe.iRewItemType))
             check.Require(IsForged(product->eCategory), recipe, "the forge has no tab for item {}", product->IDNum);
         for (const ItemInfo& material : recipe.item)
-            check.Require(material.idNum == 0 || material.count >= 1, recipe, "a material's count must be at least 1");
-        check.Require(recipe.iGoldFee >= 0, recipe, "iGoldFee must not be negative");
+            check.Require(material.idNum == 0 || material.count >= 1, recipe,
+                          "a material's count must be at least 1, not {}", material.count);
+        check.Require(recipe.iGoldFee >= 0, recipe, "iGoldFee must not be negative, as {} is", recipe.iGoldFee);
     }
     CheckCountsFromOne(check, &ForgeUpgradeCostTableInfo::iForgeLevel, "forge levels");
 }
@@ -281,8 +304,8 @@ void CheckDailyRewards(const TableCheck& check)
 {
     const std::vector<DailyRewardTableInfo>& days = check.Rows<DailyRewardTableInfo>();
     for (int index = 0; index < std::ssize(days); ++index)
-        check.Require(days[index].day == index + 1 && index < DaysShown, days[index], "the days must be 1 to {}",
-                      DaysShown);
+        check.Require(days[index].day == index + 1 && index < DaysShown, days[index],
+                      "the days must be 1 to {}, and this is {}", DaysShown, days[index].day);
     if (!days.empty())
         check.Require(std::ssize(days) >= DaysShown, days.back(), "the days must be 1 to {}", DaysShown);
 }
@@ -295,7 +318,7 @@ void CheckInventory(const TableCheck& check)
         const bool goldAlone =
             level.items[0].idNum == Gold && std::ranges::count_if(level.items, &ItemInfo::idNum) == 1;
         check.Require(isLast || goldAlone, level, "an upgrade must cost gold alone");
-        check.Require(level.slotCount >= 1, level, "slotCount must be at least 1");
+        check.Require(level.slotCount >= 1, level, "slotCount must be at least 1, not {}", level.slotCount);
     }
 }
 
