@@ -1,5 +1,6 @@
 #include "town/inventory/InventoryView.h"
 
+#include "engine/core/Capped.h"
 #include "engine/scene/DefineComponent.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
@@ -11,7 +12,6 @@
 #include "town/items/InventoryItem.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -131,9 +131,7 @@ void InventoryView::ShowSale()
 
 int InventoryView::SalePrice() const
 {
-    using Limits = std::numeric_limits<int>;
-    const std::int64_t price = std::int64_t{amtValue} * invenController.GetPrice(selectedItemUid);
-    return static_cast<int>(std::clamp<std::int64_t>(price, Limits::min(), Limits::max()));
+    return CappedProduct(amtValue, invenController.GetPrice(selectedItemUid));
 }
 
 void InventoryView::StepAmount(int step)
