@@ -1,6 +1,7 @@
 #include "gamestate/artifacts/ArtifactController.h"
 
 #include "engine/core/ApplicationState.h"
+#include "engine/core/Capped.h"
 #include "foundation/config/ConfigManager.h"
 #include "gamestate/common/Lookup.h"
 #include "gamestate/inventory/InventoryManager.h"
@@ -198,7 +199,8 @@ ArtifactController::Totals ArtifactController::GetArtifactValue() const
 int ArtifactController::HPBonus() const
 {
     const float share = GetArtifactValue()[HitPointFunction - 1] / 100;
-    return static_cast<int>(static_cast<float>(CharController().HP()) * share);
+    // A share that the tables make too large for an int gives the most that one holds.
+    return CappedInt(static_cast<float>(CharController().HP()) * share);
 }
 
 float ArtifactController::SPDBonus() const
