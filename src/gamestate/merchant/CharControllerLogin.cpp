@@ -2,8 +2,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "foundation/resources/DataFault.h"
 #include "foundation/tables/Tables.h"
 #include "gamestate/artifacts/ArtifactManager.h"
+#include "gamestate/common/Lookup.h"
 #include "gamestate/dungeon/DungeonController.h"
 #include "gamestate/dungeon/DungeonManager.h"
 #include "gamestate/inventory/InventoryManager.h"
@@ -13,9 +15,26 @@
 #include "gamestate/shop/ShopManager.h"
 #include "serverlink/NetTask.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::size_t FreeArtifactBoxEntry = 1;
+
+// Whether the level table has the row of a level that the player has. A level below the table's highest whose row is
+// missing is a row gone from the table, which is damaged content and reported as such; a level above them all is the
+// server's fault.
+template <class Loader>
+bool HasLevel(int level)
+{
+    using Row = std::remove_cvref_t<decltype(Loader::Instance().ToList().front())>;
+    if (Loader::Instance().GetInfo(level))
+        return true;
+    if (level >= 1 &&
+        std::ranges::any_of(Loader::Instance().ToList(), [&](const Row& row) { return row.Key() > level; }))
+        ReportMissingRow(Row::File, level);
+    return false;
+}
 
 // The rules and the screens look these levels up, and could not go on without their rows; they count a stage's hero
 // through its levels, 1 to 3. Stages and artifacts that the tables lack are passed over anyway.
@@ -24,17 +43,17 @@ bool KnowsLevels(const GetUserInfoResData& data)
     using namespace MV::Table;
     const UserNetData& user = data.userData;
     for (const int level : {user.hp_level, user.speed_level, user.sale_bonus_level, user.potion_storage_level})
-        if (!CharLevelTableLoader::Instance().GetInfo(level))
+        if (!HasLevel<CharLevelTableLoader>(level))
             return false;
     for (const ArtifactNetData& artifact : data.artifactDataGroup)
         if (ArtifactTableLoader::Instance().GetInfo(artifact.id) && artifact.level != 0 &&
-            !ArtifactLvUpTableLoader::Instance().GetInfo(artifact.level))
+            !HasLevel<ArtifactLvUpTableLoader>(artifact.level))
             return false;
     for (const StageNetData& stage : data.stageDataGroup)
         if (StageInfoTableLoader::Instance().GetInfo(stage.id) &&
             (stage.level < 1 || stage.level > DungeonController::DungeonMaxLevel))
             return false;
-    return InventoryTableLoader::Instance().GetInfo(user.inventory_level) != nullptr;
+    return HasLevel<InventoryTableLoader>(user.inventory_level);
 }
 
 void SetDailyReward(CharManager& merchant, const std::optional<ReceivedDailyEventData>& reward)
@@ -59,6 +78,9 @@ void CharController::GetUserInfoTask(Action<bool> callback)
 void CharController::OnGetUserInfoSuccess(const GetUserInfoResPacket& answer)
 {
     if (!KnowsLevels(answer.returnData)) {
+        // A row gone from a table has brought up the data alert, which ends the game.
+        if (DataFault::HasOccurred())
+            return;
         Log::Error("the player has a level that the tables lack");
         return ShowNetworkAlert({.code = NetErrorCode::INVALID_DATA});
     }

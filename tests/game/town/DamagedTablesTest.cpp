@@ -128,6 +128,17 @@ TEST_F(DamagedTables, AHeldCurrencyThatTheItemTableCallsAMaterialBringsUpTheData
     ExpectDataAlert("tb_itemlist");
 }
 
+// The midgame player's abilities are at level 4, and the levels above it are still there.
+TEST_F(DamagedTables, ALevelGoneFromAmongItsTableBringsUpTheDataAlertAtLogin)
+{
+    published.Without("tb_charlevel", {4});
+    Launch({.player = "midgame", .publishedContent = published.Folder()});
+    Tap("UpdatePopUpView.confirmBtn");
+    pilot->Until("CommonAlertPopUp.closeButton");
+    EXPECT_THAT(pilot->Popups(), ElementsAre("TitleView", "CommonAlertPopUp"));
+    ExpectDataAlert("tb_charlevel");
+}
+
 TEST_F(DamagedTables, ThePriceOfSeveralOfAnItemIsShownAtMostAsLargeAsAnIntHolds)
 {
     // The first stack of the inventory, whose price is right at the limit.
