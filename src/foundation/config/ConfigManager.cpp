@@ -7,8 +7,6 @@
 #include "foundation/config/ClientSettings.h"
 #include "foundation/resources/DataFault.h"
 
-#include <utility>
-
 DEFINE_COMPONENT(ConfigManager, optionType, corvVIDInEditor, InGameLoadMode)
 
 ConfigManager& ConfigManager::Instance()
@@ -39,11 +37,8 @@ const MV::Table::SysCommonTableInfo* ConfigManager::Option() const
     using MV::Table::SysCommonTableInfo;
     if (const SysCommonTableInfo* row = MV::Table::SysCommonTableLoader::Instance().GetInfo(optionType))
         return row;
-    // Looked up every frame, so reported once.
-    static const PerApplication<bool> reported;
-    if (!std::exchange(*reported, true))
-        DataFault::Report(SysCommonTableInfo::File,
-                          Format("there is no row {0}, which holds the system constants", optionType));
+    DataFault::Report(SysCommonTableInfo::File,
+                      Format("there is no row {0}, which holds the system constants", optionType));
     static const PerApplication<SysCommonTableInfo> blank;
     return &*blank;
 }

@@ -8,6 +8,10 @@
 #include "foundation/popups/Alerts.h"
 #include "foundation/updater/DLCBuilder.h"
 
+#include <set>
+#include <string>
+#include <utility>
+
 namespace {
 const PerApplication<bool> hasOccurred;
 }
@@ -16,6 +20,9 @@ DEFINE_COMPONENT(DataFault)
 
 void DataFault::Report(std::string_view path, std::string_view problem)
 {
+    static const PerApplication<std::set<std::pair<std::string, std::string>, std::less<>>> reported;
+    if (!reported->emplace(path, problem).second)
+        return;
     Log::Error("{}: {}", path, problem);
     DLCBuilder::DiscardDownload(DownloadName(path));
     *hasOccurred = true;

@@ -10,7 +10,8 @@ class DataFault : public Component {
     COMPONENT(DataFault, Component)
 
 public:
-    // May be called in the middle of anything: the alert follows later in the frame.
+    // May be called in the middle of anything: the alert follows later in the frame. Each problem of a file is reported
+    // once, so that a look-up made every frame may report it.
     static void Report(std::string_view path, std::string_view problem);
     static bool HasOccurred();
 

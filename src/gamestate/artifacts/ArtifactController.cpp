@@ -3,6 +3,7 @@
 #include "engine/core/ApplicationState.h"
 #include "engine/core/Capped.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/resources/DataFault.h"
 #include "gamestate/common/Lookup.h"
 #include "gamestate/inventory/InventoryManager.h"
 #include "gamestate/merchant/CharController.h"
@@ -189,9 +190,9 @@ ArtifactController::Totals ArtifactController::GetArtifactValue() const
         if (const std::optional<std::size_t> index = artifact.StatIndex())
             totals[*index] += artifact.Stat();
         else
-            ReportDamagedTable(ArtifactTableInfo::File,
-                               fmt::format("artifact {} has the function {}, for which {} has no stat",
-                                           artifact.IdNum(), artifact.Function(), ArtifactLvUpTableInfo::File));
+            DataFault::Report(ArtifactTableInfo::File,
+                              fmt::format("artifact {} has the function {}, for which {} has no stat", artifact.IdNum(),
+                                          artifact.Function(), ArtifactLvUpTableInfo::File));
     }
     return totals;
 }

@@ -12,12 +12,10 @@
 // The look-ups that all domains share: a table row that has to exist, a record by its key, and a screen record for each
 // entry of a list.
 
-// Reports a table that reads but that the game cannot use: a flag that no row carries, a number out of its range. The
-// content is then damaged, as when a table does not read: DataFault logs it, discards the download and shows the alert
-// that ends the game. Each problem of a file is reported once, so that a look-up made every frame may report it.
-void ReportDamagedTable(std::string_view file, std::string_view problem);
-
-// Reports a row that the content names and its table lacks, as above.
+// Reports a row that the content names and its table lacks. The content is then damaged, as when a table does not
+// read: DataFault logs it, discards the download and shows the alert that ends the game. So does a table that reads but
+// that the game cannot use otherwise, such as a flag that no row carries or a number out of its range, which its
+// look-up reports through DataFault::Report itself.
 void ReportMissingRow(std::string_view file, int key);
 
 // The row of a key that the tables themselves name. Without it the content is damaged: the row is reported, and an

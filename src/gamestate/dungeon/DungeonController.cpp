@@ -3,6 +3,7 @@
 #include "gamestate/dungeon/DungeonController.h"
 
 #include "foundation/config/ConfigManager.h"
+#include "foundation/resources/DataFault.h"
 #include "foundation/text/Texts.h"
 #include "gamestate/common/Lookup.h"
 #include "gamestate/dungeon/DungeonManager.h"
@@ -56,7 +57,7 @@ const StageInfoTableInfo* FirstStageWith(int StageInfoTableInfo::*flag, std::str
 {
     const StageInfoTableInfo* stage = FindBy(StageInfoTableLoader::Instance().ToList(), 1, flag);
     if (!stage)
-        ReportDamagedTable(StageInfoTableInfo::File, fmt::format("no stage opens {}", opened));
+        DataFault::Report(StageInfoTableInfo::File, fmt::format("no stage opens {}", opened));
     return stage;
 }
 
@@ -73,12 +74,12 @@ int CountDungeons()
     while (floors.contains(count + 1))
         ++count;
     if (count != std::ssize(floors))
-        ReportDamagedTable(StageInfoTableInfo::File, "the dungeon numbers do not run from 1 without a gap");
+        DataFault::Report(StageInfoTableInfo::File, "the dungeon numbers do not run from 1 without a gap");
     for (auto& [dungeon, ofDungeon] : floors) {
         std::ranges::sort(ofDungeon);
         if (!std::ranges::equal(ofDungeon, std::views::iota(1, static_cast<int>(ofDungeon.size()) + 1)))
-            ReportDamagedTable(StageInfoTableInfo::File,
-                               fmt::format("the floors of dungeon {} are not 1 to its last once each", dungeon));
+            DataFault::Report(StageInfoTableInfo::File,
+                              fmt::format("the floors of dungeon {} are not 1 to its last once each", dungeon));
     }
     return count;
 }
@@ -89,9 +90,8 @@ Value Playable(Value value, bool isPlayable, std::string_view column, Value stan
 {
     if (isPlayable)
         return value;
-    ReportDamagedTable(TombInfoTableInfo::File,
-                       fmt::format("floor {} has {} {}, which cannot be played",
-                                   IngameDungeonContoller::SelectedDungeonID(), column, value));
+    DataFault::Report(TombInfoTableInfo::File, fmt::format("floor {} has {} {}, which cannot be played",
+                                                           IngameDungeonContoller::SelectedDungeonID(), column, value));
     return standIn;
 }
 
@@ -259,7 +259,7 @@ std::vector<TombMapUIData> DungeonController::GetTombUIDataList(int SelectNum) c
     const auto floors = TombInfoTableLoader::Instance().Select(SelectNum);
     // Each of the three doors leads to floors.
     if (floors.empty() && SelectNum >= TOMB_DIFFICULTY_EASY && SelectNum <= TOMB_DIFFICULTY_HARD)
-        ReportDamagedTable(TombInfoTableInfo::File, fmt::format("difficulty {} has no floor", SelectNum));
+        DataFault::Report(TombInfoTableInfo::File, fmt::format("difficulty {} has no floor", SelectNum));
     return MapToList(floors, DescribeFloor);
 }
 
@@ -284,8 +284,8 @@ int DungeonController::GetTombCurrentFloor() const
         return 1;
     // The map finds the floor's row of ten by its number.
     if (floor->floorNum < 1) {
-        ReportDamagedTable(TombInfoTableInfo::File,
-                           fmt::format("floor {} is numbered {}, below 1", floor->idNum, floor->floorNum));
+        DataFault::Report(TombInfoTableInfo::File,
+                          fmt::format("floor {} is numbered {}, below 1", floor->idNum, floor->floorNum));
         return 1;
     }
     return floor->floorNum;

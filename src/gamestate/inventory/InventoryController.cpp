@@ -1,6 +1,7 @@
 #include "gamestate/inventory/InventoryController.h"
 
 #include "engine/core/Format.h"
+#include "foundation/resources/DataFault.h"
 #include "gamestate/common/Lookup.h"
 #include "serverlink/NetTask.h"
 
@@ -79,7 +80,7 @@ MVError InventoryController::UpgradePossible() const
         return MVError::MaxLevel;
     // The levels count up from 1, so the row count is the highest level and each level below it has a next.
     if (!InventoryTableLoader::Instance().GetInfo(Level() + 1)) {
-        ReportDamagedTable(InventoryTableInfo::File, Format("there is no level {0} after {1}", Level() + 1, Level()));
+        DataFault::Report(InventoryTableInfo::File, Format("there is no level {0} after {1}", Level() + 1, Level()));
         return MVError::MaxLevel;
     }
     return Inventory().IsEnough(RowOf<InventoryTableLoader>(Level()).items) ? MVError::Success : MVError::NotEnoughItem;

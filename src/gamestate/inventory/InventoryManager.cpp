@@ -3,6 +3,7 @@
 #include "engine/core/Capped.h"
 #include "engine/core/Format.h"
 #include "foundation/config/SuspendManager.h"
+#include "foundation/resources/DataFault.h"
 #include "gamestate/common/Lookup.h"
 #include "gamestate/merchant/CharManager.h"
 #include "gamestate/quests/QuestManager.h"
@@ -39,7 +40,7 @@ void InventoryManager::Initialize()
         const ItemTableInfo& row = RowOf<ItemTableLoader>(id);
         // Held as anything else, the record would go when spent to nothing, and the screens read it every frame.
         if (row.IDNum == id && row.eCategory != ItemCategoryType::Currency)
-            ReportDamagedTable(ItemTableInfo::File, Format("item {0} must be a currency", id));
+            DataFault::Report(ItemTableInfo::File, Format("item {0} must be a currency", id));
         itemDic.push_back(std::make_unique<CurrencyData>(row, 0, id));
     }
     for (const int id : HeldCurrencies)
@@ -152,7 +153,7 @@ int InventoryManager::Max() const
     const InventoryTableInfo& row = RowOf<InventoryTableLoader>(level);
     // The screens measure how full the inventory is against it.
     if (row.invenLevel == level && row.slotCount < 1)
-        ReportDamagedTable(InventoryTableInfo::File, Format("level {0} has no slots", level));
+        DataFault::Report(InventoryTableInfo::File, Format("level {0} has no slots", level));
     return row.slotCount;
 }
 

@@ -2,14 +2,14 @@
 
 #include "engine/core/Capped.h"
 #include "engine/core/Format.h"
-#include "gamestate/common/Lookup.h"
+#include "foundation/resources/DataFault.h"
 
 ItemData::ItemData(const MV::Table::ItemTableInfo& row, int count, std::int64_t uid)
     : uid(uid != 0 ? uid : row.IDNum), idNum(row.IDNum), count(count), max(row.iBundle), category(row.eCategory),
       resName(row.strResName)
 {
     if (row.iBundle < 1)
-        ReportDamagedTable(MV::Table::ItemTableInfo::File, Format("item {0} cannot be held", row.IDNum));
+        DataFault::Report(MV::Table::ItemTableInfo::File, Format("item {0} cannot be held", row.IDNum));
 }
 
 bool ItemData::Decrease(int n)

@@ -1,5 +1,6 @@
 #include "gamestate/quests/MainQuestData.h"
 
+#include "foundation/resources/DataFault.h"
 #include "foundation/tables/ArtifactTables.h"
 #include "foundation/tables/ItemTables.h"
 #include "foundation/tables/StageTables.h"
@@ -49,9 +50,9 @@ MainQuestData::MainQuestData(const MainQuestTableInfo& row) : idNum(row.IDNum), 
         std::unique_ptr<QuestData> requirement = QuestFactory::Create(request);
         if (!requirement) {
             // It stands as a request that nothing meets, so that the quest cannot be handed in without it.
-            ReportDamagedTable(MainQuestTableInfo::File,
-                               fmt::format("quest {} asks for a request of kind {}, which there is not", row.IDNum,
-                                           static_cast<int>(request.questType)));
+            DataFault::Report(MainQuestTableInfo::File,
+                              fmt::format("quest {} asks for a request of kind {}, which there is not", row.IDNum,
+                                          static_cast<int>(request.questType)));
             requirement = QuestFactory::Create(MainQuestInfo{QuestType::None, request.requestID, request.requestValue});
         }
         requestList.push_back(std::move(requirement));
@@ -63,8 +64,8 @@ MainQuestData::MainQuestData(const MainQuestTableInfo& row) : idNum(row.IDNum), 
         if (!reward)
             continue;
         if (!AreDrawable(*reward)) {
-            ReportDamagedTable(RewardTableInfo::File,
-                               fmt::format("the weights of reward {} are below 0 or add up past an int", rewardId));
+            DataFault::Report(RewardTableInfo::File,
+                              fmt::format("the weights of reward {} are below 0 or add up past an int", rewardId));
             continue;
         }
         const ItemPossInfo* drawn = RewardTableLoader::Instance().FindRewardTable(rewardId);

@@ -1,6 +1,7 @@
 #include "gamestate/quests/QuestController.h"
 
 #include "engine/core/Time.h"
+#include "foundation/resources/DataFault.h"
 #include "foundation/tables/HeroIconTable.h"
 #include "gamestate/common/Lookup.h"
 #include "gamestate/dungeon/DungeonManager.h"
@@ -147,8 +148,8 @@ int QuestController::OpenSlots()
     const int slots = SubQuestSlotTableLoader::Instance().GetSlotNum(stageNum);
     if (slots >= 0 && slots <= MostSlots)
         return slots;
-    ReportDamagedTable(SubQuestSlotTableInfo::File,
-                       fmt::format("{} side-quest slots open after stage {}, not 0 to {}", slots, stageNum, MostSlots));
+    DataFault::Report(SubQuestSlotTableInfo::File,
+                      fmt::format("{} side-quest slots open after stage {}, not 0 to {}", slots, stageNum, MostSlots));
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/Capped.h"
 #include "engine/core/Time.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/resources/DataFault.h"
 #include "gamestate/common/Lookup.h"
 
 #include <fmt/format.h>
@@ -82,8 +83,8 @@ void SubQuestData::Resume(std::span<const SubQuestMemberNetData> members)
     const auto& steps = group->subQuests;
     const auto end = std::ranges::find(steps, 0);
     if (end == steps.begin() || std::any_of(end, steps.end(), [](int id) { return id != 0; }))
-        ReportDamagedTable(SubQuestGroupInfo::File,
-                           fmt::format("side quest {} has no steps, or a step after a 0", iDNum));
+        DataFault::Report(SubQuestGroupInfo::File,
+                          fmt::format("side quest {} has no steps, or a step after a 0", iDNum));
     for (const int memberId : group->subQuests) {
         if (memberId == 0)
             break;

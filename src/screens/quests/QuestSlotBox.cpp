@@ -4,6 +4,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "foundation/resources/DataFault.h"
 #include "foundation/resources/MVResource.h"
 #include "foundation/sound/SoundManager.h"
 #include "foundation/tables/ItemTables.h"
@@ -178,9 +179,9 @@ void QuestSlotBox::ShowTombFloor()
     if (const auto floor = dungeonController.GetTombUIData(currentData.RequestID, currentData.RequestValue))
         Show("robStageOpened", TextOf(Key, floor->tombNum));
     else {
-        ReportDamagedTable(MV::Table::TombInfoTableInfo::File,
-                           Format("there is no floor {0} of difficulty {1}, which a quest names",
-                                  currentData.RequestValue, currentData.RequestID));
+        DataFault::Report(MV::Table::TombInfoTableInfo::File,
+                          Format("there is no floor {0} of difficulty {1}, which a quest names",
+                                 currentData.RequestValue, currentData.RequestID));
         ShowText(TextOf(Key, currentData.RequestValue));
     }
 }

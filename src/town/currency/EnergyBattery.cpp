@@ -4,8 +4,8 @@
 #include "engine/scene/DefineComponent.h"
 #include "engine/scene/World.h"
 #include "foundation/config/ConfigManager.h"
+#include "foundation/resources/DataFault.h"
 #include "foundation/resources/MVResource.h"
-#include "gamestate/common/Lookup.h"
 #include "gamestate/inventory/InventoryController.h"
 #include "gamestate/merchant/CharController.h"
 
@@ -100,8 +100,8 @@ Routine EnergyBattery::Refill(const Kind* kind, Countdown* countdown)
     while (!kind->isFull()) {
         // Without a period of its own, a unit would fall due at once, over and over; the countdown stops instead.
         if (const int period = kind->period(); period <= 0) {
-            ReportDamagedTable(MV::Table::SysCommonTableInfo::File,
-                               fmt::format("{} is {}, and must be a number of seconds", kind->periodColumn, period));
+            DataFault::Report(MV::Table::SysCommonTableInfo::File,
+                              fmt::format("{} is {}, and must be a number of seconds", kind->periodColumn, period));
             break;
         }
         double nextTime = merchant.*kind->isSceneChange ? CatchUp(*kind) : merchant.*kind->nextChargeSeconds;
